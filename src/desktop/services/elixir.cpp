@@ -1,0 +1,113 @@
+#include "desktop/services/elixir.h"
+
+#include "desktop/services/accounts.h"
+#include "host/blad.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace przelewy::desktop::elixir {
+namespace {
+
+constexpr std::size_t lineLength = 35;
+constexpr std::size_t mostLines = 4;
+
+/// Nothing when the encoding lacks one of the characters.
+std::optional<std::string> encode(const Tekst& text, const Encoding& encoding) {
+    iconv_t converter = iconv_open(encoding.iconvName, "UTF-8");
+    if (reinterpret_cast<std::intptr_t>(converter) == -1)
+        throw Blad(std::string("System nie zna kodowania ") + encoding.label + ".");
+    std::string source = text.utf8();
+    std::string encoded(text.size(), ' ');
+    char* in = source.data();
+    char* out = encoded.data();
+    std::size_t inLeft = source.size();
+    std::size_t outLeft = encoded.size();
+    const bool exact = iconv(converter, &in, &inLeft, &out, &outLeft) == 0;
+    iconv_close(converter);
+    return exact ? std::optional(encoded) : std::nullopt;
+}
+
+/// Without the characters that would end the field, its line or the record.
+Tekst cleaned(const Tekst& text) {
+    std::string bytes = text.bajty();
+    const auto special = [](unsigned char byte) {
+        return byte == '"' || byte == '|' || byte < ' ' || byte == 0x7F;
+    };
+    std::ranges::replace_if(bytes, special, ' ');
+    return Tekst::zBajtow(bytes);
+}
+
+Tekst textField(const Tekst& text) {
+    const Tekst plain = cleaned(text.przyciety());
+    Tekst lines = plain.fragment(0, lineLength);
+    for (std::size_t start = lineLength; start < plain.size(); start += lineLength)
+        lines += "|"_t + plain.fragment(start, lineLength);
+    return "\""_t + lines + "\""_t;
+}
+
+std::optional<Tekst> textObstacle(const Tekst& name, const Tekst& text) {
+    if (text.przyciety().size() > mostLines * lineLength)
+        return name + " ma ponad 140 znaków"_t;
+    // The file's encoding is chosen later, so the text has to suit them all.
+    for (const Encoding& encoding : encodings)
+        if (!encode(text, encoding))
+            return name + " zawiera znak, którego bank nie przyjmie"_t;
+    return std::nullopt;
+}
+
+bool isSplitPayment(const Tekst& title) {
+    return title.zawiera("/VAT/"_t) && title.zawiera("/IDC/"_t) && title.zawiera("/INV/"_t);
+}
+
+} // namespace
+
+std::optional<Tekst> obstacle(const Transfer& transfer) {
+    // Whatever the register shows as "Wpłata" stays out of the file.
+    if (transfer.kind != "P"_t)
+        return "to wpłata gotówkowa"_t;
+    if (!transfer.currency.bezTresci() && transfer.currency.przyciety() != "PLN"_t)
+        return "waluta inna niż PLN"_t;
+    if (transfer.amount <= Grosze{})
+        return "kwota nie jest większa od zera"_t;
+    if (transfer.date.pusty())
+        return "brak daty"_t;
+    if (!validAccount(transfer.payeeAccount))
+        return "nieprawidłowy numer rachunku odbiorcy"_t;
+    if (!validAccount(transfer.payerAccount))
+        return "nieprawidłowy numer rachunku zleceniodawcy"_t;
+    if (auto reason = textObstacle("nazwa odbiorcy"_t, transfer.payee))
+        return reason;
+    if (auto reason = textObstacle("nazwa zleceniodawcy"_t, transfer.payer))
+        return reason;
+    return textObstacle("tytuł"_t, transfer.title);
+}
+
+std::string line(const Transfer& transfer, const Encoding& encoding) {
+    const Tekst from = Tekst::zBajtow(validAccount(transfer.payerAccount).value());
+    const Tekst to = Tekst::zBajtow(validAccount(transfer.payeeAccount).value());
+    const auto sortCode = [](const Tekst& account) { return account.fragment(2, 8); };
+    const std::array fields{"110"_t,
+                            Tekst::zBajtow(transfer.date.iso()).bez("-"_t),
+                            StrTrim(transfer.amount.ile()),
+                            sortCode(from),
+                            "0"_t,
+                            textField(from),
+                            textField(to),
+                            textField(transfer.payer),
+                            textField(transfer.payee),
+                            "0"_t,
+                            sortCode(to),
+                            textField(transfer.title),
+                            textField({}),
+                            textField({}),
+                            textField(isSplitPayment(transfer.title) ? "53"_t : "51"_t)};
+    Tekst joined;
+    for (const Tekst& field : fields)
+        joined += joined.empty() ? field : ","_t + field;
+    return encode(joined + "\r\n"_t, encoding).value();
+}
+
+} // namespace przelewy::desktop::elixir

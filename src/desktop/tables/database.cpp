@@ -1,0 +1,133 @@
+#include "desktop/tables/database.h"
+
+#include "host/blad.h"
+#include "host/przeciazenia.h"
+
+#include <sqlite3.h>
+
+namespace przelewy::desktop {
+namespace {
+
+constexpr int busyTimeoutMs = 5000;
+
+std::string describe(int result, const char* detail) {
+    switch (result) {
+    case SQLITE_NOTADB:
+        return "nie jest bazą danych";
+    case SQLITE_CORRUPT:
+        return "jest uszkodzony";
+    case SQLITE_BUSY:
+        return "jest zajęty przez inny program";
+    case SQLITE_CANTOPEN:
+        return "nie daje się otworzyć";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return "jest tylko do odczytu";
+    case SQLITE_FULL:
+        return "nie daje się zapisać: brak miejsca na dysku";
+    case SQLITE_IOERR:
+        return "nie daje się zapisać lub odczytać: błąd dysku";
+    default:
+        return std::string("zgłasza błąd: ") + detail;
+    }
+}
+
+} // namespace
+
+Database::Database(std::filesystem::path file) : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(
+        file_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection_.reset(opened);
+    check(result);
+    if (sqlite3_db_readonly(opened, "main") != 0)
+        check(SQLITE_READONLY);
+    sqlite3_busy_timeout(opened, busyTimeoutMs);
+    execute("PRAGMA synchronous = EXTRA");
+}
+
+void Database::execute(const std::string& sql) {
+    check(sqlite3_exec(connection_.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+std::int64_t Database::queryNumber(const std::string& sql) {
+    Statement query(*this, sql);
+    return query.step() ? query.number(0) : 0;
+}
+
+Database::Revision Database::revision() {
+    return {queryNumber("PRAGMA data_version"), sqlite3_total_changes64(connection_.get())};
+}
+
+void Database::fail(const std::string& problem) const {
+    throw Blad("Plik danych " + file_.string() + " " + problem + ".");
+}
+
+void Database::check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
+        fail(describe(result, sqlite3_errmsg(connection_.get())));
+}
+
+Statement::Statement(Database& database, const std::string& sql)
+    : database_(database), statement_(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* prepared = nullptr;
+    database.check(sqlite3_prepare_v2(database.connection_.get(), sql.c_str(), -1, &prepared, nullptr));
+    statement_.reset(prepared);
+}
+
+Statement& Statement::bind(const Wartosc& value) {
+    const auto bindNumber = [this](std::int64_t number) {
+        database_.check(sqlite3_bind_int64(statement_.get(), ++bound_, number));
+    };
+    std::visit(Przeciazenia{[this](const Tekst& text) { bindUtf8(text.utf8()); },
+                            [this](Dzien date) { bindUtf8(date.iso()); },
+                            [&](Grosze amount) { bindNumber(amount.ile()); }, bindNumber},
+               value);
+    return *this;
+}
+
+Statement& Statement::bindUtf8(std::string_view text) {
+    database_.check(sqlite3_bind_text64(statement_.get(), ++bound_, text.empty() ? "" : text.data(),
+                                        text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+    return *this;
+}
+
+bool Statement::step() {
+    const int result = sqlite3_step(statement_.get());
+    database_.check(result);
+    return result == SQLITE_ROW;
+}
+
+void Statement::reset() {
+    sqlite3_reset(statement_.get());
+    bound_ = 0;
+}
+
+std::int64_t Statement::number(int column) const {
+    return sqlite3_column_int64(statement_.get(), column);
+}
+
+std::string_view Statement::text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
+}
+
+Transaction::Transaction(Database& database, Mode mode)
+    : database_(database), open_(sqlite3_get_autocommit(database.connection_.get()) != 0) {
+    if (open_)
+        database.execute(mode == Mode::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+}
+
+Transaction::~Transaction() {
+    // After some failures SQLite has rolled back already, and this does nothing.
+    if (open_)
+        sqlite3_exec(database_.connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit() {
+    if (open_)
+        database_.execute("COMMIT");
+    open_ = false;
+}
+
+} // namespace przelewy::desktop

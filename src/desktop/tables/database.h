@@ -1,0 +1,79 @@
+#pragma once
+
+#include "host/zbiory.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace przelewy::desktop {
+
+/// A connection to the SQLite file. Every failure is a `Blad` that names the file.
+class Database {
+public:
+    explicit Database(std::filesystem::path file);
+
+    const std::filesystem::path& file() const { return file_; }
+    void execute(const std::string& sql);
+    std::int64_t queryNumber(const std::string& sql);
+
+    /// Differs after every change of the data, whichever process made it.
+    using Revision = std::pair<std::int64_t, std::int64_t>;
+    Revision revision();
+
+    /// `problem` completes "Plik danych … ".
+    [[noreturn]] void fail(const std::string& problem) const;
+
+private:
+    friend class Statement;
+    friend class Transaction;
+
+    void check(int result) const;
+
+    std::filesystem::path file_;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+class Statement {
+public:
+    Statement(Database& database, const std::string& sql);
+
+    /// Each call fills the next placeholder.
+    Statement& bind(const Wartosc& value);
+    Statement& bindUtf8(std::string_view text);
+    /// True while it has a row.
+    bool step();
+    /// Ready to be bound and run again.
+    void reset();
+
+    std::int64_t number(int column) const;
+    std::string_view text(int column) const;
+
+private:
+    Database& database_;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+    int bound_ = 0;
+};
+
+/// Rolls back unless committed. Inside another transaction it is a part of that one.
+class Transaction {
+public:
+    enum class Mode { Read, Write };
+
+    Transaction(Database& database, Mode mode);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void commit();
+
+private:
+    Database& database_;
+    bool open_;
+};
+
+} // namespace przelewy::desktop

@@ -1,0 +1,208 @@
+#include "desktop/tables/record_sequence.h"
+
+#include "host/blad.h"
+#include "host/przeciazenia.h"
+
+#include <algorithm>
+#include <bitset>
+#include <tuple>
+#include <unordered_map>
+
+namespace przelewy::desktop {
+namespace {
+
+const char* sqlOperator(warunek::Relacja relation) {
+    using enum warunek::Relacja;
+    switch (relation) {
+    case Wieksze:
+        return " > ?";
+    case WiekszeLubRowne:
+        return " >= ?";
+    case MniejszeLubRowne:
+        return " <= ?";
+    case Mniejsze:
+        return " < ?";
+    case Rowne:
+        break;
+    }
+    return " = ?";
+}
+
+/// The condition as SQL; the values of its placeholders are appended to `values`.
+std::string toSql(const Warunek& condition, const Table& table, std::vector<Wartosc>& values) {
+    const auto contains = [&](const warunek::Zawiera& test) {
+        values.emplace_back(test.tekst);
+        return "instr(" + table.column(test.kolumna.nazwa).name + ", ?) > 0";
+    };
+    const auto compares = [&](const warunek::Porownanie& test) {
+        values.push_back(test.z.wartosc);
+        return table.column(test.z.kolumna).name + sqlOperator(test.relacja);
+    };
+    const auto isOneOf = [&](const warunek::JednaZLiczb& test) {
+        std::string placeholders;
+        for (const std::int64_t number : test.liczby) {
+            values.emplace_back(number);
+            placeholders += placeholders.empty() ? "?" : ", ?";
+        }
+        return table.column(test.kolumna.nazwa).name + " IN (" + placeholders + ")";
+    };
+    return std::visit(Przeciazenia{contains, compares, isOneOf}, condition);
+}
+
+Wartosc valueOf(const Statement& row, int index, const Column& column) {
+    return std::visit(
+        Przeciazenia{[&](const Tekst&) -> Wartosc { return Tekst::zUtf8Zastepczo(row.text(index)); },
+                     [&](Dzien) -> Wartosc { return Dzien::zIso(row.text(index)); },
+                     [&](Grosze) -> Wartosc { return Grosze{row.number(index)}; },
+                     [&](std::int64_t) -> Wartosc { return row.number(index); }},
+        column.blank);
+}
+
+/// A bit for each record, in blocks, because record numbers may have gaps of any size.
+class NumberSet {
+public:
+    void insert(NumerRekordu number) { blocks_[number / blockSize].set(bit(number)); }
+    bool contains(NumerRekordu number) const {
+        const auto block = blocks_.find(number / blockSize);
+        return block != blocks_.end() && block->second.test(bit(number));
+    }
+
+private:
+    static constexpr NumerRekordu blockSize = 4096;
+    static std::size_t bit(NumerRekordu number) { return static_cast<std::size_t>(number) % blockSize; }
+
+    std::unordered_map<NumerRekordu, std::bitset<blockSize>> blocks_;
+};
+
+} // namespace
+
+void RecordSequence::setOrder(int order) {
+    if (order != 0 && !table_.orders.contains(order))
+        throw Blad("Tabela " + table_.name + " nie ma porządku " + std::to_string(order) + ".");
+    order_ = order;
+    matchesRevision_.reset();
+}
+
+void RecordSequence::setFilter(std::vector<Warunek> filter) {
+    filter_ = std::move(filter);
+    matchesRevision_.reset();
+}
+
+std::vector<NumerRekordu> RecordSequence::walk(const Record* from, Direction direction, std::size_t limit) {
+    const Transaction snapshot(database_, Transaction::Mode::Read);
+    return filtered() ? walkMatches(from, direction, limit) : walkIndex(from, direction, limit);
+}
+
+std::vector<Record> RecordSequence::read(std::span<const NumerRekordu> numbers) {
+    const Transaction snapshot(database_, Transaction::Mode::Read);
+    Statement row(database_, "SELECT " + key() + ", " + table_.columnList() + " FROM " + table_.name +
+                                 " WHERE RECNO = ?");
+    std::vector<Record> records;
+    for (const NumerRekordu number : numbers) {
+        row.reset();
+        if (!row.bind(number).step())
+            continue;
+        Record record{number, {}, std::string(row.text(0))};
+        int index = 0;
+        for (const Column& column : table_.columns)
+            record.values.push_back(valueOf(row, ++index, column));
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::optional<NumerRekordu> RecordSequence::find(const std::string& condition, const Wartosc& value) {
+    Statement query = selectFiltered(" AND " + condition + orderBy(Direction::Forward) + " LIMIT 1");
+    return query.bind(value).step() ? std::optional(query.number(0)) : std::nullopt;
+}
+
+std::string RecordSequence::key() const {
+    return order_ == 0 ? "''" : sortKey(table_.orders.at(order_));
+}
+
+std::string RecordSequence::orderBy(Direction direction) const {
+    const std::string way = direction == Direction::Forward ? "" : " DESC";
+    return " ORDER BY " + (order_ == 0 ? "" : key() + way + ", ") + "RECNO" + way;
+}
+
+Statement RecordSequence::selectFiltered(const std::string& rest) {
+    std::vector<Wartosc> values;
+    std::string sql = "SELECT RECNO FROM " + table_.name + " NOT INDEXED WHERE 1";
+    for (const Warunek& condition : filter_)
+        sql += " AND " + toSql(condition, table_, values);
+    Statement query(database_, sql + rest);
+    for (const Wartosc& value : values)
+        query.bind(value);
+    return query;
+}
+
+std::vector<NumerRekordu> RecordSequence::walkIndex(const Record* from, Direction direction,
+                                                    std::size_t limit) {
+    std::vector<NumerRekordu> numbers;
+    const auto collect = [&](Statement& query) {
+        while (numbers.size() < limit && query.step())
+            numbers.push_back(query.number(0));
+    };
+    const std::string select = "SELECT RECNO FROM " + table_.name;
+    if (!from) {
+        Statement all(database_, select + orderBy(direction));
+        collect(all);
+        return numbers;
+    }
+
+    // Two seeks: a single condition on key and number would pass over every record of the same key.
+    const bool forward = direction == Direction::Forward;
+    Statement sameKey(database_,
+                      select + " WHERE " + key() + " = ? AND " +
+                          (forward ? "RECNO > ? ORDER BY RECNO" : "RECNO < ? ORDER BY RECNO DESC"));
+    collect(sameKey.bindUtf8(from->sortKey).bind(from->number));
+    if (order_ != 0) {
+        Statement beyond(database_,
+                         select + " WHERE " + key() + (forward ? " > ?" : " < ?") + orderBy(direction));
+        collect(beyond.bindUtf8(from->sortKey));
+    }
+    return numbers;
+}
+
+std::vector<NumerRekordu> RecordSequence::walkMatches(const Record* from, Direction direction,
+                                                      std::size_t limit) {
+    const auto take = [&](auto first, auto last, auto liesBeyond) {
+        if (from)
+            first = std::partition_point(first, last, [&](NumerRekordu number) {
+                const Record record = read({&number, 1}).at(0);
+                return !liesBeyond(std::tie(record.sortKey, record.number),
+                                   std::tie(from->sortKey, from->number));
+            });
+        const auto count = std::min(limit, static_cast<std::size_t>(last - first));
+        return std::vector<NumerRekordu>(first, first + static_cast<std::ptrdiff_t>(count));
+    };
+    const std::vector<NumerRekordu>& all = matches();
+    return direction == Direction::Forward ? take(all.begin(), all.end(), std::greater{})
+                                           : take(all.rbegin(), all.rend(), std::less{});
+}
+
+// Testing the filter along an index jumps all over the file and takes many times as long as this: one
+// scan in file order, then one pass over the index alone. The numbers serve until the data changes.
+const std::vector<NumerRekordu>& RecordSequence::matches() {
+    const Database::Revision revision = database_.revision();
+    if (matchesRevision_ == revision)
+        return matches_;
+    matchesRevision_.reset();
+
+    NumberSet passing;
+    std::size_t count = 0;
+    for (Statement scan = selectFiltered(""); scan.step(); ++count)
+        passing.insert(scan.number(0));
+
+    matches_.clear();
+    matches_.reserve(count);
+    Statement index(database_, "SELECT RECNO FROM " + table_.name + orderBy(Direction::Forward));
+    while (matches_.size() < count && index.step())
+        if (const NumerRekordu number = index.number(0); passing.contains(number))
+            matches_.push_back(number);
+
+    matchesRevision_ = revision;
+    return matches_;
+}
+
+} // namespace przelewy::desktop

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "desktop/tables/schema.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace przelewy::desktop {
+
+struct Record {
+    NumerRekordu number = 0;
+    /// In the order of the table's columns.
+    std::vector<Wartosc> values;
+    /// With the number, the record's place in the order in which it was read.
+    std::string sortKey;
+};
+
+enum class Direction { Forward, Backward };
+
+/// The records of a table that pass a filter, in one order. Records with equal keys go by number.
+class RecordSequence {
+public:
+    RecordSequence(Database& database, const Table& table) : database_(database), table_(table) {}
+
+    int order() const { return order_; }
+    void setOrder(int order);
+    bool filtered() const { return !filter_.empty(); }
+    void setFilter(std::vector<Warunek> filter);
+
+    /// Up to `limit` records beyond `from`, nearest first; `from` need not be in the sequence any more.
+    /// Without it they begin at the end from which the direction leads away.
+    std::vector<NumerRekordu> walk(const Record* from, Direction direction, std::size_t limit);
+    /// Those of the records that exist, whether they pass the filter or not.
+    std::vector<Record> read(std::span<const NumerRekordu> numbers);
+    /// The first record of the sequence for which the SQL condition, with one placeholder, holds.
+    std::optional<NumerRekordu> find(const std::string& condition, const Wartosc& value);
+
+private:
+    std::string key() const;
+    std::string orderBy(Direction direction) const;
+    Statement selectFiltered(const std::string& rest);
+    std::vector<NumerRekordu> walkIndex(const Record* from, Direction direction, std::size_t limit);
+    std::vector<NumerRekordu> walkMatches(const Record* from, Direction direction, std::size_t limit);
+    const std::vector<NumerRekordu>& matches();
+
+    Database& database_;
+    const Table& table_;
+    int order_ = 0;
+    std::vector<Warunek> filter_;
+    std::vector<NumerRekordu> matches_;
+    std::optional<Database::Revision> matchesRevision_;
+};
+
+} // namespace przelewy::desktop

@@ -1,0 +1,169 @@
+#include "desktop/tables/schema.h"
+
+#include "host/blad.h"
+
+#include <algorithm>
+#include <array>
+
+namespace przelewy::desktop {
+namespace {
+
+constexpr int schemaVersion = 1;
+
+const std::vector<Table>& allTables() {
+    using namespace kolumna;
+    static const std::vector<Table> tables{
+        {"PRZELEW",
+         1,
+         {DATA, NAZWA, KONTO, RODZAJ, KWOTA, NRRACH, NAZWAZL, TYTULEM, WALUTA},
+         {{1, DATA}, {2, NAZWA}, {3, TYTULEM}}},
+        {"PRZELEWP",
+         2,
+         {DATA, NAZWA, KONTO, RODZAJ, KWOTA, NRRACH, NAZWAZL, ID, TYPID, OKRES, SYMBOL, ZOBOW},
+         {{1, DATA}, {2, NAZWA}}},
+        {"PRZELEWZ",
+         3,
+         {DATA, NRZUS, RODZAJ, KWOTA, NRRACH, NAZWAZL, NIP, TYPIDU, IDU, TYP, DEKLAR, NRDEKLAR, DECYZJA},
+         {{1, DATA}}},
+        {"PRZELEWPS", 4, {SYMBOL, NAZWA}, {}},
+        {"KLIENT",
+         5,
+         {ID_KLIENTA, NAZWA_SKR, NAZWA_PEL, ADRES, KOD, MIASTO, NIP, BANK, KONTO},
+         {{1, NAZWA_SKR}, {4, MIASTO}, {5, NIP}}},
+        {"WSPOLNIK",
+         6,
+         {NAZWISKO, IMIE, ULICA, NRDOMU, NRLOKALU, KOD, MIEJSCOWOS, POCZTA, NIP, PESEL, BANK, KONTO},
+         {{1, NAZWISKO}}},
+        {"FIRMA", 7, {NAZWAPELNA, ULICA, NRDOMU, NRLOKALU, KOD, MIEJSCOWOS, POCZTA, NIP, REGON, KONTO}, {}},
+    };
+    return tables;
+}
+
+constexpr const char* initialContent = R"(
+CREATE TRIGGER KLIENT_ID AFTER INSERT ON KLIENT WHEN NEW.ID = 0 BEGIN
+    UPDATE KLIENT SET ID = (SELECT max(ID) + 1 FROM KLIENT) WHERE RECNO = NEW.RECNO;
+END;
+INSERT INTO FIRMA DEFAULT VALUES;
+INSERT INTO PRZELEWPS (SYMBOL, NAZWA) VALUES
+    ('PIT', 'Zaliczka na PIT (skala)'),
+    ('PPL', 'Zaliczka na PIT liniowy'),
+    ('PPE', 'Ryczałt ewidencjonowany'),
+    ('PIT-4R', 'Zaliczki za pracowników'),
+    ('PIT-8AR', 'Ryczałt od płatnika'),
+    ('PIT-28', 'Zeznanie: ryczałt'),
+    ('PIT-36', 'Zeznanie: skala'),
+    ('PIT-36L', 'Zeznanie: podatek liniowy'),
+    ('PIT-37', 'Zeznanie: wynagrodzenia'),
+    ('PIT-38', 'Zeznanie: kapitały'),
+    ('PIT-39', 'Zeznanie: nieruchomości'),
+    ('CIT', 'Zaliczka na CIT'),
+    ('CIT-8', 'Zeznanie roczne CIT'),
+    ('CIT-8E', 'Ryczałt od dochodu spółek'),
+    ('CIT-6R', 'CIT od dywidend'),
+    ('CIT-10Z', 'CIT od nierezydentów'),
+    ('VAT-7', 'VAT za miesiąc'),
+    ('VAT-7K', 'VAT za kwartał'),
+    ('VAT-8', 'VAT od nabyć unijnych'),
+    ('VAT-9M', 'VAT od importu usług'),
+    ('VAT-12', 'Ryczałt VAT od taksówek'),
+    ('DSF-1', 'Danina solidarnościowa'),
+    ('PCC-3', 'Czynności cywilnoprawne'),
+    ('SD', 'Spadki i darowizny'),
+    ('AKC-4', 'Podatek akcyzowy');
+)";
+
+std::string definition(const Column& column) {
+    const bool text =
+        std::holds_alternative<Tekst>(column.blank) || std::holds_alternative<Dzien>(column.blank);
+    return column.name + (text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
+}
+
+void createTable(Database& database, const Table& table) {
+    std::string sql = "CREATE TABLE " + table.name + " (\n    RECNO INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const Column& column : table.columns)
+        sql += ",\n    " + definition(column);
+    // STRICT, so that no other tool can store 12.34 where whole grosze belong.
+    database.execute(sql + ",\n    CHECK (RECNO > 0)\n) STRICT");
+
+    for (const auto& [number, column] : table.orders)
+        database.execute("CREATE INDEX " + table.name + "_" + std::to_string(number) + " ON " + table.name +
+                         " (" + sortKey(column) + ")");
+}
+
+void createSchema(Database& database) {
+    Transaction transaction(database, Transaction::Mode::Write);
+    if (database.queryNumber("PRAGMA user_version") != 0)
+        return; // Another process was quicker.
+    if (database.queryNumber("SELECT count(*) FROM sqlite_schema") != 0)
+        database.fail("jest bazą danych innego programu");
+
+    for (const Table& table : allTables())
+        createTable(database, table);
+    database.execute(initialContent);
+    database.execute("PRAGMA user_version = " + std::to_string(schemaVersion));
+    transaction.commit();
+}
+
+} // namespace
+
+std::size_t Table::indexOf(std::string_view column) const {
+    const auto found = std::ranges::find(columns, column, &Column::name);
+    if (found == columns.end())
+        throw Blad("Tabela " + name + " nie ma pola " + std::string(column) + ".");
+    return static_cast<std::size_t>(found - columns.begin());
+}
+
+std::string Table::columnList() const {
+    std::string list;
+    for (const Column& column : columns)
+        list += (list.empty() ? "" : ", ") + column.name;
+    return list;
+}
+
+const Table& tableNamed(std::string_view name) {
+    const auto found = std::ranges::find(allTables(), name, &Table::name);
+    if (found == allTables().end())
+        throw Blad("Nie ma tabeli " + std::string(name) + ".");
+    return *found;
+}
+
+std::string sortKey(const Column& column) {
+    return std::holds_alternative<Tekst>(column.blank) ? textSortKey(column.name) : column.name;
+}
+
+std::string textSortKey(const std::string& expression) {
+    // Only built-in functions may stand in an index that the sqlite3 shell has to keep up. "}" and "~"
+    // follow every letter, so "ł" sorts after each word in "l" and before "m".
+    struct Letter {
+        const char* small;
+        const char* capital;
+        const char* key;
+    };
+    static constexpr std::array<Letter, 9> letters{{{"ą", "Ą", "a~"},
+                                                    {"ć", "Ć", "c~"},
+                                                    {"ę", "Ę", "e~"},
+                                                    {"ł", "Ł", "l~"},
+                                                    {"ń", "Ń", "n~"},
+                                                    {"ó", "Ó", "o~"},
+                                                    {"ś", "Ś", "s~"},
+                                                    {"ź", "Ź", "z}"},
+                                                    {"ż", "Ż", "z~"}}};
+    std::string sql = "lower(" + expression + ")";
+    for (const auto& [small, capital, key] : letters)
+        for (const char* letter : {small, capital})
+            sql.insert(0, "replace(").append(",'").append(letter).append("','").append(key).append("')");
+    return sql;
+}
+
+void prepareSchema(Database& database) {
+    if (database.queryNumber("PRAGMA user_version") == 0)
+        createSchema(database);
+    if (database.queryNumber("PRAGMA user_version") != schemaVersion)
+        database.fail("pochodzi z nowszej wersji programu");
+    for (const Table& table : allTables())
+        database.execute("SELECT RECNO, " + table.columnList() + " FROM " + table.name + " LIMIT 1");
+    // Not WAL, which has a race between processes in the SQLite that Debian 12 ships.
+    database.execute("PRAGMA journal_mode = DELETE");
+}
+
+} // namespace przelewy::desktop

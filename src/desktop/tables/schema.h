@@ -1,0 +1,46 @@
+#pragma once
+
+#include "desktop/tables/database.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace przelewy::desktop {
+
+struct Column {
+    template <class T>
+    Column(Kolumna<T> column) : name(column.nazwa), blank(T{}) {}
+
+    std::string name;
+    /// The column's default, which also tells its type.
+    Wartosc blank;
+};
+
+struct Table {
+    std::string name;
+    /// Keeps this table's record locks apart from those of the others; it never changes.
+    int lockRange;
+    std::vector<Column> columns;
+    /// The column of each numbered order. Order 0, by record number, is in every table.
+    std::map<int, Column> orders;
+
+    /// Throws `Blad` for a column that the table lacks, so no other name can get into a query.
+    std::size_t indexOf(std::string_view column) const;
+    const Column& column(std::string_view column) const { return columns[indexOf(column)]; }
+    /// "A, B, C"
+    std::string columnList() const;
+};
+
+/// Throws `Blad` for an unknown name.
+const Table& tableNamed(std::string_view name);
+
+/// The SQL expression whose bytes sort a column's values as a Polish reader expects.
+std::string sortKey(const Column& column);
+/// The same for any SQL expression that gives a text; case makes no difference to it.
+std::string textSortKey(const std::string& expression);
+
+/// Makes the tables in a new file. Any other file has to hold this version of them, and is left untouched.
+void prepareSchema(Database& database);
+
+} // namespace przelewy::desktop

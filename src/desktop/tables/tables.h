@@ -1,0 +1,42 @@
+#pragma once
+
+#include "desktop/tables/work_area.h"
+
+#include <map>
+
+namespace przelewy::desktop {
+
+/// The data file and the work areas that are open on it.
+class Tables {
+public:
+    explicit Tables(const std::filesystem::path& file);
+
+    Database& database() { return database_; }
+
+    /// Selects the new area too.
+    NumerObszaru open(std::string_view table);
+    /// Does nothing for an area that is not open.
+    void close(NumerObszaru area) noexcept;
+
+    /// Null for an area that is not open.
+    WorkArea* find(NumerObszaru area) noexcept;
+    /// Throws `Blad` for an area that is not open.
+    WorkArea& at(NumerObszaru area);
+
+    NumerObszaru selected = 0;
+    /// The area that holds the result of `Xql`.
+    NumerObszaru queryResult = 0;
+
+private:
+    Database database_;
+    std::map<NumerObszaru, WorkArea> areas_;
+    /// Counts across hosts, so that a number left over from one never names an area of the next.
+    static inline NumerObszaru lastOpened_ = 0;
+};
+
+/// The tables of the current host.
+Tables& tables();
+/// For destructors: does nothing when the area, or the host itself, is gone already.
+void closeArea(NumerObszaru area) noexcept;
+
+} // namespace przelewy::desktop

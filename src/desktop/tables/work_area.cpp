@@ -1,0 +1,185 @@
+#include "desktop/tables/work_area.h"
+
+#include "host/blad.h"
+
+namespace przelewy::desktop {
+
+WorkArea::WorkArea(Database& database, const Table& table, std::function<void()> onWritten)
+    : database_(database), table_(table), onWritten_(std::move(onWritten)), sequence_(database, table) {
+    goTop();
+}
+
+const Wartosc& WorkArea::value(std::string_view column) const {
+    const std::size_t index = table_.indexOf(column);
+    return current_ ? current_->values[index] : table_.columns[index].blank;
+}
+
+void WorkArea::goTo(NumerRekordu record) {
+    current_ = read(record);
+    bof_ = false;
+    changed();
+}
+
+void WorkArea::skip(std::ptrdiff_t count) {
+    const auto passed = neighbours(count < 0 ? Direction::Backward : Direction::Forward,
+                                   static_cast<std::size_t>(std::abs(count)));
+    if (!passed.empty())
+        goTo(passed.back());
+}
+
+bool WorkArea::locate(const WartoscPola& wanted) {
+    goTo(sequence_.find(table_.column(wanted.kolumna).name + " = ?", wanted.wartosc).value_or(0));
+    return !eof();
+}
+
+bool WorkArea::search(Kolumna<Tekst> column, const Tekst& text) {
+    const auto found =
+        sequence_.find("instr(" + sortKey(table_.column(column.nazwa)) + ", " + textSortKey("?") + ")", text);
+    if (found)
+        goTo(*found);
+    return found.has_value();
+}
+
+void WorkArea::refresh() {
+    const Transaction snapshot(database_, Transaction::Mode::Read);
+    std::optional<Record> fresh = read(number());
+    for (const Direction direction : {Direction::Forward, Direction::Backward}) {
+        if (fresh)
+            break;
+        if (const auto next = neighbours(direction, 1); !next.empty())
+            fresh = read(next.front());
+    }
+    current_ = std::move(fresh);
+    bof_ = eof();
+}
+
+void WorkArea::setOrder(int order) {
+    sequence_.setOrder(order);
+    goTo(number());
+}
+
+void WorkArea::setFilter(std::vector<Warunek> conditions, Tekst text) {
+    sequence_.setFilter(std::move(conditions));
+    filterText_ = std::move(text);
+    changed();
+}
+
+std::vector<NumerRekordu> WorkArea::neighbours(Direction direction, std::size_t limit) {
+    return sequence_.walk(current_ ? &*current_ : nullptr, direction, limit);
+}
+
+void WorkArea::visit(std::span<const NumerRekordu> records, const std::function<void()>& action) {
+    struct Restore {
+        std::optional<Record>& current;
+        std::optional<Record> saved;
+        ~Restore() { current = std::move(saved); }
+    } restore{current_, current_};
+
+    for (Record& record : sequence_.read(records)) {
+        current_ = std::move(record);
+        action();
+    }
+}
+
+void WorkArea::append() {
+    current_.emplace();
+    for (const Column& column : table_.columns)
+        current_->values.push_back(column.blank);
+    bof_ = false;
+}
+
+bool WorkArea::lock() {
+    unlock();
+    if (eof())
+        return false;
+    if (appending())
+        return true; // Nobody else can see it yet; `store` takes the lock along with the number.
+
+    auto taken = RecordLock::tryTake(database_, table_, number());
+    if (!taken)
+        return false;
+    goTo(number());
+    if (!eof())
+        lock_ = std::move(taken);
+    return !eof();
+}
+
+void WorkArea::store(const std::vector<WartoscPola>& fields) {
+    if (!appending())
+        requireLock();
+    Transaction transaction(database_, Transaction::Mode::Write);
+    const NumerRekordu record = appending() ? insertBlank() : number();
+    auto newLock = appending() ? RecordLock::tryTake(database_, table_, record) : nullptr;
+
+    const std::optional<Record> stored = read(record);
+    if (!stored)
+        throw Blad("Ten rekord został w międzyczasie usunięty.");
+    update(*stored, fields);
+    std::optional<Record> updated = read(record);
+    transaction.commit();
+
+    ++storeCount_;
+    current_ = std::move(updated);
+    if (newLock)
+        lock_ = std::move(newLock);
+    onWritten_();
+}
+
+void WorkArea::remove() {
+    requireLock();
+    Transaction transaction(database_, Transaction::Mode::Write);
+    Statement(database_, "DELETE FROM " + table_.name + " WHERE RECNO = ?").bind(number()).step();
+    transaction.commit();
+    refresh();
+    onWritten_();
+}
+
+std::optional<Record> WorkArea::read(NumerRekordu record) {
+    std::vector<Record> records = sequence_.read({&record, 1});
+    return records.empty() ? std::nullopt : std::optional(std::move(records.front()));
+}
+
+void WorkArea::goToEnd(Direction inwards) {
+    const Transaction snapshot(database_, Transaction::Mode::Read);
+    const auto first = sequence_.walk(nullptr, inwards, 1);
+    goTo(first.empty() ? 0 : first.front());
+    bof_ = eof();
+}
+
+void WorkArea::requireLock() const {
+    if (!lock_ || lock_->record() != number())
+        throw Blad("Rekordu tabeli " + table_.name + " nie można zmienić bez jego blokady.");
+}
+
+NumerRekordu WorkArea::insertBlank() {
+    database_.execute("INSERT INTO " + table_.name + " DEFAULT VALUES");
+    return database_.queryNumber("SELECT last_insert_rowid()");
+}
+
+// A field that reads the same is left alone: what another tool has put there, such as a letter outside
+// the code page, survives an edit of the record's other fields.
+void WorkArea::update(const Record& stored, const std::vector<WartoscPola>& fields) {
+    std::string assignments;
+    std::vector<Wartosc> values;
+    for (const auto& [column, value] : fields) {
+        const std::size_t index = table_.indexOf(column);
+        if (value == stored.values[index])
+            continue;
+        assignments += (values.empty() ? "" : ", ") + table_.columns[index].name + " = ?";
+        values.push_back(value);
+    }
+    if (values.empty())
+        return;
+
+    Statement statement(database_, "UPDATE " + table_.name + " SET " + assignments + " WHERE RECNO = ?");
+    for (const Wartosc& value : values)
+        statement.bind(value);
+    statement.bind(stored.number).step();
+}
+
+void WorkArea::changed() const {
+    if (onChanged)
+        onChanged();
+}
+
+} // namespace przelewy::desktop

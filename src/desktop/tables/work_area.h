@@ -1,0 +1,78 @@
+#pragma once
+
+#include "desktop/tables/record_lock.h"
+#include "desktop/tables/record_sequence.h"
+
+#include <functional>
+
+namespace przelewy::desktop {
+
+/// One opening of a table. It holds a copy of its current record, made when it went there.
+class WorkArea {
+public:
+    /// `onWritten` is called after each store and deletion.
+    WorkArea(Database& database, const Table& table, std::function<void()> onWritten);
+
+    /// Called when what a browser shows of this area may have changed.
+    std::function<void()> onChanged;
+
+    const Table& table() const { return table_; }
+    bool eof() const { return !current_; }
+    bool bof() const { return bof_; }
+    NumerRekordu number() const { return current_ ? current_->number : 0; }
+    const Wartosc& value(std::string_view column) const;
+
+    void goTo(NumerRekordu record);
+    void goTop() { goToEnd(Direction::Forward); }
+    void goBottom() { goToEnd(Direction::Backward); }
+    /// Stops at the first and at the last record.
+    void skip(std::ptrdiff_t count);
+    bool locate(const WartoscPola& wanted);
+    /// Goes to the first record whose field holds the text, in any case; stays put when there is none.
+    bool search(Kolumna<Tekst> column, const Tekst& text);
+    /// Reads the current record again, or its nearest neighbour when it is gone. Calls no `onChanged`.
+    void refresh();
+
+    int order() const { return sequence_.order(); }
+    void setOrder(int order);
+    bool filtered() const { return sequence_.filtered(); }
+    const Tekst& filterText() const { return filterText_; }
+    void setFilter(std::vector<Warunek> conditions, Tekst text);
+
+    /// Up to `limit` records next to the current one, nearest first.
+    std::vector<NumerRekordu> neighbours(Direction direction, std::size_t limit);
+    /// Runs `action` with each of the records current in turn, and leaves the area as it was.
+    void visit(std::span<const NumerRekordu> records, const std::function<void()>& action);
+
+    /// Makes a blank record current. It comes to exist with its first `store`; a move forgets it.
+    void append();
+    /// Locks the current record and reads it again; false when it is locked elsewhere or gone.
+    bool lock();
+    void unlock() noexcept { lock_.reset(); }
+    void store(const std::vector<WartoscPola>& fields);
+    /// Counts the stores that have succeeded.
+    std::size_t storeCount() const { return storeCount_; }
+    /// Deletes the locked current record and goes to its neighbour.
+    void remove();
+
+private:
+    bool appending() const { return current_ && current_->number == 0; }
+    std::optional<Record> read(NumerRekordu record);
+    void goToEnd(Direction inwards);
+    void requireLock() const;
+    NumerRekordu insertBlank();
+    void update(const Record& stored, const std::vector<WartoscPola>& fields);
+    void changed() const;
+
+    Database& database_;
+    const Table& table_;
+    std::function<void()> onWritten_;
+    RecordSequence sequence_;
+    Tekst filterText_;
+    std::optional<Record> current_;
+    bool bof_ = false;
+    std::unique_ptr<RecordLock> lock_;
+    std::size_t storeCount_ = 0;
+};
+
+} // namespace przelewy::desktop

@@ -1,0 +1,127 @@
+#include "desktop/widgets/control.h"
+
+#include "desktop/widgets/events.h"
+#include "host/przeciazenia.h"
+
+namespace przelewy {
+
+using desktop::widgetOf;
+
+namespace {
+
+/// Large enough for every caption in the interface font; the tallest window still fits 768 pixels.
+/// Qt applies the display's own scaling on top of it.
+constexpr double screenPixelsPerDesignPixel = 1.25;
+
+Prostokat rectangle(Punkt position, Wymiary size) {
+    return {position.x, position.y, position.x + size.szerokosc, position.y + size.wysokosc};
+}
+
+} // namespace
+
+double DpiScale::Scale(double projektowe) {
+    return projektowe * screenPixelsPerDesignPixel;
+}
+
+Wymiary DpiScale::Scale(Wymiary projektowe) {
+    return {Scale(projektowe.szerokosc), Scale(projektowe.wysokosc)};
+}
+
+double DpiScale::Descale(double ekranowe) {
+    return ekranowe / screenPixelsPerDesignPixel;
+}
+
+void Kontrolka::Impl::arrange() {
+    if (parent && place) {
+        const QSize room = parent->widget->size();
+        const int left = qRound(place->x1);
+        const int right = qRound(rightMargin ? room.width() - *rightMargin : place->x2);
+        const int top = qRound(topMargin ? *topMargin : room.height() - place->y2);
+        const int bottom = qRound(room.height() - place->y1);
+        widget->setGeometry(left, top, right - left, bottom - top);
+    }
+    for (Impl* child : children)
+        child->arrange();
+}
+
+void Kontrolka::Impl::run(const Akcja& action) const {
+    desktop::dispatch(window, action);
+}
+
+std::unique_ptr<Kontrolka::Impl> desktop::embed(QWidget* widget, Kontrolka& parent, Punkt position,
+                                                Wymiary size) {
+    Kontrolka::Impl& outer = parent.impl();
+    widget->setParent(outer.widget);
+    widget->show();
+    auto impl = std::make_unique<Kontrolka::Impl>(Kontrolka::Impl{widget, outer.window, &outer});
+    impl->place =
+        rectangle({DpiScale::Scale(position.x), DpiScale::Scale(position.y)}, DpiScale::Scale(size));
+    impl->arrange();
+    outer.children.push_back(impl.get());
+    return impl;
+}
+
+Kontrolka::Kontrolka(std::unique_ptr<Impl> impl) : wnetrze(std::move(impl)) {}
+
+Kontrolka::~Kontrolka() {
+    // As a rule the window has deleted its widgets by now; not so when a control's constructor throws.
+    delete wnetrze->widget.data();
+    if (wnetrze->parent)
+        std::erase(wnetrze->parent->children, wnetrze.get());
+}
+
+void Kontrolka::enable() {
+    widgetOf(*this).setEnabled(true);
+}
+
+void Kontrolka::disable() {
+    widgetOf(*this).setEnabled(false);
+}
+
+bool Kontrolka::isEnabled() const {
+    return !widgetOf(*this).testAttribute(Qt::WA_ForceDisabled);
+}
+
+void Kontrolka::show() {
+    widgetOf(*this).show();
+}
+
+void Kontrolka::hide() {
+    widgetOf(*this).hide();
+}
+
+bool Kontrolka::isVisible() const {
+    return !widgetOf(*this).isHidden();
+}
+
+void Kontrolka::helpLink(const Pomoc& pomoc) {
+    QWidget& widget = widgetOf(*this);
+    std::visit(Przeciazenia{[&](int topic) { widget.setProperty("helpTopic", topic); },
+                            [&](const Tekst& tooltip) { widget.setToolTip(desktop::toQt(tooltip)); }},
+               pomoc);
+}
+
+void Kontrolka::tabStop(bool przystanek) {
+    widgetOf(*this).setFocusPolicy(przystanek ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+Wymiary Kontrolka::currentSize() const {
+    const QSize size = widgetOf(*this).size();
+    return {DpiScale::Descale(size.width()), DpiScale::Descale(size.height())};
+}
+
+void Kontrolka::setSize(Wymiary rozmiar) {
+    const Prostokat former = wnetrze->place.value_or(Prostokat{});
+    setPosAndSize({former.x1, former.y1}, DpiScale::Scale(rozmiar));
+}
+
+void Kontrolka::setPosAndSize(Punkt pozycja, Wymiary rozmiar) {
+    wnetrze->place = rectangle(pozycja, rozmiar);
+    wnetrze->arrange();
+}
+
+void SetAppFocus(Kontrolka& kontrolka) {
+    widgetOf(kontrolka).setFocus(Qt::TabFocusReason);
+}
+
+} // namespace przelewy

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "host/kontrolka.h"
+#include "host/okna.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace przelewy {
+
+struct Kontrolka::Impl {
+    /// Owned by its parent widget; that of a drawing area is the window itself, owned by `Okno`.
+    QPointer<QWidget> widget;
+    Okno& window;
+    Impl* parent = nullptr;
+    std::vector<Impl*> children = {};
+
+    /// In screen pixels from the parent's bottom-left corner; none while a Qt layout places the widget.
+    std::optional<Prostokat> place = {};
+    /// When set, the distance that the right or the top edge keeps from the parent's.
+    std::optional<double> rightMargin = {};
+    std::optional<double> topMargin = {};
+
+    /// Moves the widget and those inside it to their places, as the parent's size now has them.
+    void arrange();
+    void run(const Akcja& action) const;
+};
+
+namespace desktop {
+
+inline constexpr double fieldHeight = 20;
+
+/// Puts a new widget into a control, at a place in design pixels.
+std::unique_ptr<Kontrolka::Impl> embed(QWidget* widget, Kontrolka& parent, Punkt position, Wymiary size);
+
+template <class Widget = QWidget>
+Widget& widgetOf(const Kontrolka& control) {
+    return static_cast<Widget&>(*control.impl().widget);
+}
+
+inline QString toQt(const Tekst& text) {
+    return QString::fromStdString(text.utf8());
+}
+
+inline Tekst fromQt(const QString& text) {
+    return Tekst::zUtf8Zastepczo(text.toStdString());
+}
+
+} // namespace desktop
+} // namespace przelewy

@@ -1,0 +1,128 @@
+#include "desktop/widgets/control.h"
+#include "host/kontrolki.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+
+namespace przelewy {
+
+using desktop::embed;
+using desktop::toQt;
+using desktop::widgetOf;
+
+namespace {
+
+/// Chooses on a double click and on Enter, whatever the desktop's habit with single clicks.
+class ListBox : public QListWidget {
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (currentItem() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+            Q_EMIT itemDoubleClicked(currentItem());
+        else
+            QListWidget::keyPressEvent(event);
+    }
+};
+
+XbpScrollBar::Polecenie commandOf(int action, bool dragging) {
+    using enum XbpScrollBar::Polecenie;
+    switch (action) {
+    case QScrollBar::SliderSingleStepSub:
+        return KrokWstecz;
+    case QScrollBar::SliderSingleStepAdd:
+        return KrokNaprzod;
+    case QScrollBar::SliderPageStepSub:
+        return StronaWstecz;
+    case QScrollBar::SliderPageStepAdd:
+        return StronaNaprzod;
+    default: // The wheel, Home and End count as a thumb that is let go.
+        return dragging ? Przeciaganie : Puszczenie;
+    }
+}
+
+} // namespace
+
+Napis::Napis(Kontrolka& rodzic, Punkt pozycja, const Tekst& tekst)
+    : Kontrolka(embed(new QLabel, rodzic, pozycja, {})) {
+    auto& label = widgetOf<QLabel>(*this);
+    label.setTextFormat(Qt::PlainText);
+    label.setText(toQt(tekst));
+    setSize({DpiScale::Descale(label.sizeHint().width() + 1), desktop::fieldHeight});
+}
+
+XbpStaticScalable::XbpStaticScalable(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
+    : Kontrolka(embed(new QFrame, rodzic, pozycja, rozmiar)) {}
+
+Ramka::Ramka(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
+    : XbpStaticScalable(rodzic, pozycja, rozmiar) {
+    widgetOf<QFrame>(*this).setFrameShape(QFrame::StyledPanel);
+}
+
+XbpListBoxScalable::XbpListBoxScalable(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
+    : Kontrolka(embed(new ListBox, rodzic, pozycja, rozmiar)) {
+    auto* list = &widgetOf<ListBox>(*this);
+    QObject::connect(list, &ListBox::itemSelectionChanged, [this] { impl().run(itemMarked); });
+    QObject::connect(list, &ListBox::itemDoubleClicked, [this] { impl().run(itemSelected); });
+}
+
+void XbpListBoxScalable::addItem(const Tekst& tekst) {
+    widgetOf<ListBox>(*this).addItem(toQt(tekst));
+}
+
+Tekst XbpListBoxScalable::getItem(int pozycja) const {
+    const QListWidgetItem* item = widgetOf<ListBox>(*this).item(pozycja - 1);
+    return item ? desktop::fromQt(item->text()) : Tekst{};
+}
+
+void XbpListBoxScalable::setData(int zaznaczona) {
+    auto& list = widgetOf<ListBox>(*this);
+    const QSignalBlocker notTheUser(list);
+    list.setCurrentRow(zaznaczona - 1);
+}
+
+int XbpListBoxScalable::getData() const {
+    const auto& list = widgetOf<ListBox>(*this);
+    return list.selectedItems().empty() ? 0 : list.row(list.selectedItems().front()) + 1;
+}
+
+XbpScrollBar::XbpScrollBar(Kontrolka& rodzic, Typ typ)
+    : Kontrolka(embed(new QScrollBar(typ == Typ::Poziomy ? Qt::Horizontal : Qt::Vertical), rodzic, {}, {})) {
+    auto* bar = &widgetOf<QScrollBar>(*this);
+    bar->setTracking(false);
+    bar->setFocusPolicy(Qt::TabFocus);
+    // At this signal the slider has moved, but the value has not followed yet.
+    QObject::connect(bar, &QScrollBar::actionTriggered, [this, bar](int action) {
+        if (scroll)
+            impl().run([&] { scroll({bar->sliderPosition(), commandOf(action, bar->isSliderDown())}); });
+        if (!bar->isSliderDown())
+            bar->setSliderPosition(bar->value());
+    });
+}
+
+void XbpScrollBar::setRange(int maksimum) {
+    widgetOf<QScrollBar>(*this).setRange(0, maksimum);
+}
+
+int XbpScrollBar::maksimum() const {
+    return widgetOf<QScrollBar>(*this).maximum();
+}
+
+void XbpScrollBar::setScrollBoxSize(double rozmiar) {
+    constexpr int wheelStepsPerThumb = 12;
+    suwak = rozmiar;
+    auto& bar = widgetOf<QScrollBar>(*this);
+    bar.setPageStep(qRound(rozmiar));
+    bar.setSingleStep(1 + bar.pageStep() / wheelStepsPerThumb);
+}
+
+void XbpScrollBar::setData(int pozycja) {
+    widgetOf<QScrollBar>(*this).setValue(pozycja);
+}
+
+int XbpScrollBar::getData() const {
+    return widgetOf<QScrollBar>(*this).value();
+}
+
+} // namespace przelewy

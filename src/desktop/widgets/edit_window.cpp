@@ -1,0 +1,145 @@
+#include "desktop/tables/tables.h"
+#include "desktop/widgets/window.h"
+#include "host/blad.h"
+#include "host/komunikaty.h"
+#include "host/okno_edycji.h"
+#include "host/przegladarka.h"
+#include "host/przyciski.h"
+
+namespace przelewy {
+namespace {
+
+constexpr double titleBarHeight = 30;
+
+} // namespace
+
+OknoEdycji::OknoEdycji(Tekst tytul, std::optional<NumerObszaru> obszar, NumerRekordu rekord,
+                       ProstaPrzegladarka* przegladarka)
+    : WorkSpace(obszar), Rekord(rekord), tytul(std::move(tytul)), przegladarka(przegladarka) {}
+
+OknoEdycji::~OknoEdycji() {
+    if (!WewnetrznyZbior.empty() && WorkSpace)
+        desktop::closeArea(*WorkSpace);
+}
+
+bool OknoEdycji::zbuduj() {
+    create({}, tytul, przegladarka ? &przegladarka->impl().window : nullptr);
+    TworzPola();
+    impl().widget().setDesignSize({Rozmiar.szerokosc, Rozmiar.wysokosc - titleBarHeight});
+    dodajPrzyciski();
+    if (!WewnetrznyZbior.empty())
+        WorkSpace = OtworzZbior(WewnetrznyZbior);
+
+    wrocDoRekordu();
+    if (Rekord != 0 && Eof()) {
+        Niepowodzenie("Ten rekord został w międzyczasie usunięty."_t);
+        return false;
+    }
+    WypelnijPola();
+    stanPoczatkowy = stanPol();
+    show();
+    return true;
+}
+
+bool OknoEdycji::moznaZamknac() {
+    return zapisuje || !saNiezapisaneDane() ||
+           Pytanie("Dane w oknie \""_t + tytul + "\" nie zostały zapisane. Czy na pewno je porzucić?"_t);
+}
+
+void OknoEdycji::NieprawidlowePole(const Tekst& komunikat, int numerPola) {
+    Niepowodzenie(komunikat);
+    SetAppFocus(*Pole.at(static_cast<std::size_t>(numerPola - 1)));
+}
+
+void OknoEdycji::wybierzObszar() const {
+    DbSelectArea(WorkSpace.value_or(0));
+}
+
+void OknoEdycji::dodajPrzyciski() {
+    constexpr Wymiary size{110, 25};
+    constexpr double gap = 10;
+    const double middle = Rozmiar.szerokosc / 2;
+    close = [this] {
+        if (moznaZamknac())
+            destroy();
+    };
+
+    auto& ok = drawingarea().New<PrzyciskZIkona>(Punkt{middle - gap / 2 - size.szerokosc, 8}, size, "OK"_t,
+                                                 Ikona::Zatwierdz);
+    ok.activate = [this] { zatwierdz(); };
+    ok.skrotKlawiszowy(Klawisz::F2);
+    auto& cancel =
+        drawingarea().New<PrzyciskZIkona>(Punkt{middle + gap / 2, 8}, size, "Anuluj"_t, Ikona::Anuluj);
+    cancel.activate = close;
+    cancel.skrotKlawiszowy(Klawisz::F10);
+    impl().widget().enterMovesOn = true;
+}
+
+void OknoEdycji::wrocDoRekordu() const {
+    wybierzObszar();
+    if (Rekord != 0)
+        DbGoto(Rekord);
+}
+
+std::vector<Tekst> OknoEdycji::stanPol() const {
+    std::vector<Tekst> states;
+    states.reserve(Pole.size());
+    for (const PoleDanych* field : Pole)
+        states.push_back(field->stan());
+    return states;
+}
+
+bool OknoEdycji::saNiezapisaneDane() {
+    const bool touched = stanPol() != stanPoczatkowy;
+    if (!touched || Rekord == 0)
+        return touched;
+    try {
+        wrocDoRekordu();
+        return SaZmiany();
+    } catch (const Blad&) {
+        return true; // A table that cannot be read must not keep the window from closing.
+    }
+}
+
+void OknoEdycji::zatwierdz() {
+    if (zapisuje)
+        return;
+    for (PoleDanych* field : Pole)
+        if (field->isEnabled() && field->isVisible() && !field->zatwierdz()) {
+            SetAppFocus(*field);
+            return;
+        }
+    wrocDoRekordu();
+    if (PolaWypelnione() && zapisz())
+        destroy();
+}
+
+bool OknoEdycji::zapisz() {
+    const NumerObszaru area = WorkSpace.value_or(0);
+    wrocDoRekordu();
+    const NumerRekordu formerRecord = RecNo();
+    const std::size_t formerStores = desktop::tables().at(area).storeCount();
+    if (Rekord == 0)
+        desktop::tables().at(area).append();
+
+    std::optional<Tekst> failure;
+    zapisuje = true;
+    try {
+        ZapiszZmiany();
+    } catch (const std::exception& error) {
+        failure = OpisBledu(error);
+    }
+    zapisuje = false;
+    if (!failure)
+        return true;
+
+    // What fails after the store must not leave the window open: a second "OK" would store a duplicate.
+    desktop::WorkArea* edited = desktop::tables().find(area);
+    const bool stored = !edited || edited->storeCount() != formerStores;
+    if (!stored)
+        edited->goTo(formerRecord);
+    Niepowodzenie(stored ? *failure : "Dane nie zostały zapisane.\n"_t + *failure);
+    return stored;
+}
+
+} // namespace przelewy

@@ -1,0 +1,139 @@
+#include "desktop/widgets/events.h"
+
+#include "desktop/widgets/control.h"
+#include "host/blad.h"
+#include "host/komunikaty.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <ranges>
+
+namespace przelewy {
+namespace desktop {
+namespace {
+
+struct State {
+    std::vector<std::shared_ptr<Okno>> shown;
+    std::vector<std::shared_ptr<Okno>> destroyed;
+    /// One entry for each running action, wait and dialog: its window, or null.
+    std::vector<Okno*> running;
+    /// Those that have not been ended yet, innermost last.
+    std::vector<QEventLoop*> waits;
+    bool quitting = false;
+};
+
+State state;
+
+void freeDestroyedWindows() {
+    if (!state.running.empty())
+        return;
+    state.quitting = false;
+    std::exchange(state.destroyed, {}).clear();
+}
+
+/// From the event loop, because a widget's own event handler may still be on the stack right now.
+void freeDestroyedWindowsLater() {
+    if (state.running.empty() && (state.quitting || !state.destroyed.empty()))
+        QTimer::singleShot(0, qApp, freeDestroyedWindows);
+}
+
+void endInnermostWait() {
+    if (state.waits.empty())
+        return;
+    state.waits.back()->exit();
+    state.waits.pop_back();
+}
+
+} // namespace
+
+Running::Running(Okno* window) {
+    state.running.push_back(window);
+}
+
+Running::~Running() {
+    state.running.pop_back();
+    freeDestroyedWindowsLater();
+}
+
+void dispatch(Okno& window, const Akcja& action) {
+    if (!action || !window.istnieje())
+        return;
+    const Running running(&window);
+    try {
+        action();
+    } catch (const Blad& error) {
+        Niepowodzenie(OpisBledu(error));
+    } catch (const std::exception& error) {
+        BladKrytyczny("Wystąpił nieoczekiwany błąd: "_t + OpisBledu(error));
+    }
+}
+
+Okno* actingWindow() {
+    const auto found = std::find_if(state.running.rbegin(), state.running.rend(),
+                                    [](const Okno* window) { return window && window->istnieje(); });
+    return found == state.running.rend() ? nullptr : *found;
+}
+
+QWidget* dialogParent() {
+    if (Okno* window = actingWindow())
+        return &widgetOf(window->drawingarea());
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
+}
+
+int execDialog(QDialog& dialog) {
+    const Running running;
+    return state.quitting ? QDialog::Rejected : dialog.exec();
+}
+
+void keepShownWindow(std::shared_ptr<Okno> window) {
+    if (std::ranges::find(state.shown, window) == state.shown.end())
+        state.shown.push_back(std::move(window));
+}
+
+void releaseWindow(const Okno& window) {
+    const auto found = std::ranges::find(state.shown, &window, &std::shared_ptr<Okno>::get);
+    if (found == state.shown.end())
+        return;
+    state.destroyed.push_back(*found);
+    state.shown.erase(found);
+    freeDestroyedWindowsLater();
+}
+
+std::vector<std::shared_ptr<Okno>> shownWindows() {
+    return state.shown;
+}
+
+void closeAllWindows() {
+    state.quitting = true;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget))
+            dialog->done(QDialog::Rejected);
+    for (const std::shared_ptr<Okno>& window : shownWindows())
+        window->destroy();
+    while (!state.waits.empty())
+        endInnermostWait();
+    freeDestroyedWindows();
+}
+
+} // namespace desktop
+
+void AppEvent(Zdarzenie /*oczekiwane*/) {
+    const desktop::Running running;
+    if (desktop::state.quitting)
+        return;
+    QEventLoop wait;
+    desktop::state.waits.push_back(&wait);
+    wait.exec();
+    std::erase(desktop::state.waits, &wait);
+}
+
+void PostAppEvent(Zdarzenie /*zdarzenie*/) {
+    desktop::endInnermostWait();
+}
+
+} // namespace przelewy

@@ -1,0 +1,76 @@
+#include "desktop/widgets/text_edit.h"
+
+#include "desktop/widgets/control.h"
+
+#include <QApplication>
+#include <QToolTip>
+#include <QValidator>
+
+#include <limits>
+
+namespace przelewy::desktop {
+
+class TextEdit::Validator : public QValidator {
+public:
+    explicit Validator(TextEdit& edit) : QValidator(&edit), edit_(edit) {}
+
+    State validate(QString& input, int& cursor) const override {
+        if (input == edit_.admitted_)
+            return Acceptable;
+        const qsizetype typedLength = input.size();
+        if (const auto refusal = edit_.admit(input)) {
+            QApplication::beep();
+            QToolTip::showText(edit_.mapToGlobal(QPoint(0, edit_.height() / 2)), *refusal, &edit_);
+            return Invalid;
+        }
+        cursor = std::max(0, cursor + static_cast<int>(input.size() - typedLength));
+        edit_.admitted_ = input;
+        return Acceptable;
+    }
+
+private:
+    TextEdit& edit_;
+};
+
+TextEdit::TextEdit(int inputLength) : inputLength_(inputLength) {
+    setMaxLength(std::numeric_limits<int>::max());
+    setValidator(new Validator(*this));
+}
+
+void TextEdit::setValue(const Tekst& value) {
+    given_ = value;
+    admitted_ = toQt(value);
+    setText(admitted_);
+    shown_ = text();
+    setCursorPosition(0);
+}
+
+Tekst TextEdit::value() const {
+    return edited() ? fromQt(text()) : given_;
+}
+
+void TextEdit::restrictTo(const QString& pattern, const QString& refusal) {
+    pattern_.setPattern(QRegularExpression::anchoredPattern(pattern));
+    patternRefusal_ = refusal;
+}
+
+std::optional<QString> TextEdit::admit(QString& input) const {
+    static const QRegularExpression oddSpace("[\\x{00A0}\\t\\r\\n]");
+    QString plain = input.normalized(QString::NormalizationForm_C).replace(oddSpace, " ");
+    const std::optional<Tekst> converted = Tekst::zUtf8((capitals_ ? plain.toUpper() : plain).toStdString());
+    if (!converted || !input.isValidUtf16())
+        return "Tego znaku nie można zapisać ani wydrukować na przelewie.";
+    plain = toQt(*converted);
+
+    // A value that was set from outside may break the rules; shortening it is always allowed.
+    const bool shorter = plain.size() < admitted_.size();
+    if (plain.size() > inputLength_ && !shorter)
+        return QString("Największa liczba znaków w tym polu: %1.").arg(inputLength_);
+    const bool mending = shorter && !pattern_.match(admitted_).hasMatch();
+    if (!pattern_.match(plain).hasMatch() && !mending)
+        return patternRefusal_;
+    input = plain;
+    return std::nullopt;
+}
+
+} // namespace przelewy::desktop

@@ -1,0 +1,170 @@
+#include "desktop/widgets/window.h"
+
+#include "desktop/widgets/events.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+namespace przelewy {
+namespace desktop {
+
+WindowWidget::WindowWidget(Okno& window, QWidget* blocked)
+    : QWidget(blocked, blocked ? Qt::Dialog : Qt::Window), window_(window) {
+    if (blocked)
+        setWindowModality(Qt::WindowModal);
+}
+
+void WindowWidget::setDesignSize(Wymiary size) {
+    const Wymiary pixels = DpiScale::Scale(size);
+    setFixedSize(qRound(pixels.szerokosc), qRound(pixels.wysokosc));
+    window_.drawingarea().impl().arrange();
+}
+
+void WindowWidget::makeResizable() {
+    setMinimumSize(width() * 3 / 4, height() / 2);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void WindowWidget::focusFirstControl() {
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+bool WindowWidget::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Resize && window_.istnieje())
+        window_.drawingarea().impl().arrange();
+    if (event->type() == QEvent::WindowActivate)
+        dispatch(window_, window_.setInputFocus);
+    return handled;
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+    event->ignore(); // Only `Okno::destroy` takes a window away.
+    requestClose();
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+    const auto bound = keys.find(event->key());
+    const bool plain = event->modifiers() == Qt::NoModifier;
+    if (event->isAutoRepeat())
+        return; // A key held too long must not store or close twice.
+    if (event->key() == Qt::Key_Escape && escapeCloses)
+        requestClose();
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        pressEnter(event->modifiers());
+    else if (plain && bound != keys.end() && bound->second)
+        bound->second->click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void WindowWidget::requestClose() {
+    dispatch(window_, [this] {
+        if (window_.close)
+            window_.close();
+        else
+            window_.destroy();
+        PostAppEvent(Zdarzenie::Zamkniecie);
+    });
+}
+
+void WindowWidget::pressEnter(Qt::KeyboardModifiers modifiers) {
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    if (!control && focused && !focused->isCheckable())
+        focused->click();
+    else if (confirmButton && (control || !enterMovesOn))
+        confirmButton->click();
+    else
+        focusNextChild();
+}
+
+} // namespace desktop
+
+Okno::Okno() : wnetrze(std::make_unique<Impl>()) {}
+
+Okno::~Okno() {
+    wnetrze->exists = false;
+    // The widgets go first, while the controls that they refer to are still there.
+    if (wnetrze->drawingArea)
+        delete wnetrze->drawingArea->impl().widget.data();
+}
+
+void Okno::utworz(Wymiary rozmiar, const Tekst& tytul, Okno* rodzic, Blokuje blokuje) {
+    if (rodzic)
+        wnetrze->parent = rodzic->shared_from_this();
+    // Qt's modality reaches all of a window's ancestors, so a window that blocks nothing gets none.
+    QWidget* blocked = rodzic && blokuje == Blokuje::Rodzica ? &rodzic->impl().widget() : nullptr;
+    auto* widget = new desktop::WindowWidget(*this, blocked);
+    wnetrze->drawingArea =
+        std::make_unique<Kontrolka>(std::make_unique<Kontrolka::Impl>(Kontrolka::Impl{widget, *this}));
+    wnetrze->exists = true;
+    widget->setDesignSize(rozmiar);
+    setTitle(tytul);
+}
+
+void Okno::show() {
+    if (!istnieje())
+        return;
+    desktop::keepShownWindow(shared_from_this());
+    desktop::WindowWidget& widget = wnetrze->widget();
+    if (!widget.focusWidget())
+        widget.focusFirstControl();
+    widget.show();
+}
+
+void Okno::destroy() {
+    if (!istnieje())
+        return;
+    for (const std::shared_ptr<Okno>& other : desktop::shownWindows())
+        if (other->impl().parent.get() == this)
+            other->destroy();
+    desktop::dispatch(*this, przyZniszczeniu);
+
+    const bool wasActive = wnetrze->widget().isActiveWindow();
+    wnetrze->exists = false;
+    wnetrze->widget().hide();
+    if (wasActive && wnetrze->parent)
+        SetAppFocus(*wnetrze->parent);
+    desktop::releaseWindow(*this);
+}
+
+bool Okno::istnieje() const {
+    return wnetrze->exists;
+}
+
+void Okno::setTitle(const Tekst& tytul) {
+    wnetrze->widget().setWindowTitle(desktop::toQt(tytul));
+}
+
+Kontrolka& Okno::drawingarea() {
+    return *wnetrze->drawingArea;
+}
+
+Wymiary Okno::currentSize() const {
+    return wnetrze->drawingArea->currentSize();
+}
+
+void OknoModalne::create(Wymiary rozmiar, const Tekst& tytul, Okno* otwierajace) {
+    utworz(rozmiar, tytul, otwierajace ? otwierajace : desktop::actingWindow(), Blokuje::Rodzica);
+}
+
+Wymiary AppDesktop::currentSize() {
+    const QWidget* window = desktop::dialogParent();
+    const QSizeF size = (window ? window->screen() : QApplication::primaryScreen())->size();
+    return {size.width(), size.height()};
+}
+
+void SetAppFocus(Okno& okno) {
+    if (!okno.istnieje())
+        return;
+    okno.impl().widget().raise();
+    okno.impl().widget().activateWindow();
+}
+
+} // namespace przelewy

@@ -1,0 +1,80 @@
+#include "editors/okno_podzielonej_platnosci.h"
+
+#include "host/komunikaty.h"
+#include "host/kontrolki.h"
+#include "host/przyciski.h"
+
+namespace przelewy {
+
+OknoPodzielonejPlatnosci::OknoPodzielonejPlatnosci(Okno& edytor, Grosze kwotaZaplaty,
+                                                   DanePodzielonejPlatnosci dane, Odbiorca poZatwierdzeniu)
+    : edytor(edytor), kwotaZaplaty(kwotaZaplaty), poczatkowe(std::move(dane)),
+      poZatwierdzeniu(std::move(poZatwierdzeniu)) {}
+
+bool OknoPodzielonejPlatnosci::zbuduj() {
+    create({400, 200}, "Płatność podzielona"_t, &edytor);
+    dodajPola();
+    dodajPrzyciski();
+    show();
+    return true;
+}
+
+void OknoPodzielonejPlatnosci::dodajPola() {
+    constexpr Wymiary rozmiarTekstu{210, 20};
+    constexpr Wymiary rozmiarKwoty{180, 20};
+    constexpr int dlugoscTekstu = 40;
+    Kontrolka& okno = drawingarea();
+    const auto wiersz = [&okno](double y, const Tekst& opis) {
+        okno.New<Napis>(Punkt{10, y}, opis);
+        return Punkt{180, y};
+    };
+
+    nip = &okno.New<PoleNIPu>(wiersz(170, "NIP odbiorcy"_t), rozmiarTekstu);
+    auto& zaplata = okno.New<PoleZlotowki>(wiersz(140, "Kwota zapłaty"_t), rozmiarKwoty);
+    kwotaVAT = &okno.New<PoleZlotowki>(wiersz(110, "Kwota VAT"_t), rozmiarKwoty);
+    numerFaktury = &okno.New<PoleTekstowe>(wiersz(80, "Numer faktury"_t), rozmiarTekstu, dlugoscTekstu);
+    informacje = &okno.New<PoleTekstowe>(wiersz(50, "Informacje dodatkowe"_t), rozmiarTekstu, dlugoscTekstu);
+
+    nip->wymagane();
+    zaplata.disable();
+    kwotaVAT->wymagane();
+    numerFaktury->wymagane();
+
+    nip->ustawDana(poczatkowe.nip);
+    zaplata.ustawDana(kwotaZaplaty);
+    kwotaVAT->ustawDana(poczatkowe.kwotaVAT);
+    numerFaktury->ustawDana(poczatkowe.numerFaktury);
+    informacje->ustawDana(poczatkowe.informacje);
+}
+
+void OknoPodzielonejPlatnosci::dodajPrzyciski() {
+    const auto przycisk = [this](double odstep, const Tekst& napis, Ikona ikona) -> Przycisk& {
+        const double x = (currentSize().szerokosc - 210) / 2 + odstep;
+        auto& nowy = drawingarea().New<PrzyciskZIkona>(Punkt{x, 10}, Wymiary{100, 25}, napis, ikona);
+        nowy.helpLink("Naciśnij, aby zamknąć to okno"_t);
+        return nowy;
+    };
+    przycisk(0, "OK"_t, Ikona::Zatwierdz).activate = [this] {
+        if (podzielonaPlatnoscZapisz())
+            destroy();
+    };
+    przycisk(110, "Anuluj"_t, Ikona::Anuluj).activate = [this] { destroy(); };
+}
+
+bool OknoPodzielonejPlatnosci::podzielonaPlatnoscZapisz() {
+    const std::vector<std::pair<PoleDanych*, Tekst>> wymagane{
+        {nip, "Proszę wprowadzić NIP odbiorcy"_t},
+        {kwotaVAT, "Proszę wprowadzić kwotę VAT"_t},
+        {numerFaktury, "Proszę wprowadzić numer faktury"_t}};
+    for (const auto& [pole, komunikat] : wymagane)
+        if (pole->brakWartosci()) {
+            Niepowodzenie(komunikat);
+            SetAppFocus(*pole);
+            return false;
+        }
+    poZatwierdzeniu({kwotaVAT->pobierzDana(), nip->pobierzDana(), numerFaktury->pobierzDana(),
+                     informacje->pobierzDana()});
+    return true;
+}
+
+} // namespace przelewy

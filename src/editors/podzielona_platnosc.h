@@ -1,0 +1,21 @@
+#pragma once
+
+#include "host/liczby.h"
+
+namespace przelewy {
+
+/// The parts of a split-payment title: "/VAT/23,00/IDC/1234563218/INV/FV 1/TXT/zaliczka".
+struct DanePodzielonejPlatnosci {
+    Grosze kwotaVAT;
+    Tekst nip;
+    Tekst numerFaktury;
+    Tekst informacje;
+
+    /// A title that lacks one of the first three markers comes back whole as `informacje`.
+    static DanePodzielonejPlatnosci zTytulu(const Tekst& tytul);
+    Tekst tytul() const;
+
+    friend bool operator==(const DanePodzielonejPlatnosci&, const DanePodzielonejPlatnosci&) = default;
+};
+
+} // namespace przelewy

@@ -1,0 +1,99 @@
+// The editors' insertion of the own firm, a contractor or a partner.
+
+#include "editors/adres.h"
+#include "editors/edycja_przelewow.h"
+#include "editors/kody.h"
+#include "editors/okna_wyboru.h"
+
+namespace przelewy {
+
+using namespace kolumna;
+
+namespace {
+
+void wstawNIP(const CeleWstawiania& cele, const Tekst& nip) {
+    if (cele.oNip)
+        cele.oNip(nip);
+    if (cele.oTypID)
+        cele.oTypID->ustawZawartosc(identyfikator::NIP);
+}
+
+void wstawUzupelniajacy(const CeleWstawiania& cele, const Tekst& typ, const Tekst& wartosc) {
+    if (cele.oIDUzupelniajacy)
+        cele.oIDUzupelniajacy->ustawDana(wartosc);
+    if (cele.oTypIDUzupelniajacy)
+        cele.oTypIDUzupelniajacy->ustawZawartosc(typ);
+}
+
+Tekst przyciete(Kolumna<Tekst> kolumna) {
+    return Odczytaj(kolumna).przyciety();
+}
+
+} // namespace
+
+void EdycjaPrzelewow::popUp(Kontrolka& przycisk, const CeleWstawiania& cele) {
+    XbpMenu menu(przycisk);
+    menu.addItem("Wstaw dane ~firmy"_t, [this, cele] { WstawFirme(cele); });
+    menu.addItem("Wstaw dane ~kontrahenta"_t, [this, cele] { WstawKontrahenta(cele); });
+    menu.addItem("Wstaw dane ~wspólnika"_t, [this, cele] { WstawWspolnika(cele); });
+    menu.popUp();
+}
+
+void EdycjaPrzelewow::WstawFirme(const CeleWstawiania& cele) {
+    const OtwartyZbior firma("FIRMA");
+    const Tekst nip = Odczytaj(NIP);
+    const Tekst regon = Odczytaj(REGON);
+
+    cele.oNazwa->ustawDana(NazwaWJednejLinii(Odczytaj(NAZWAPELNA)).przyciety() + " "_t +
+                           Adres::zRekordu().tekst());
+    if (cele.oKonto->isEnabled())
+        ustawRachunek(*cele.oKonto, Odczytaj(KONTO));
+    if (!nip.bezTresci())
+        wstawNIP(cele, nip);
+    if (cele.podmienNip)
+        cele.podmienNip(nip);
+    if (!regon.bezTresci())
+        wstawUzupelniajacy(cele, identyfikator::REGON, regon);
+    zapamietajIdentyfikatory(cele, {{identyfikator::NIP, nip}, {identyfikator::REGON, regon}});
+}
+
+void EdycjaPrzelewow::WstawKontrahenta(const CeleWstawiania& cele) {
+    OtworzWyborKontrahenta(*this, cele.cKontrahent, [this, cele] { wybierzKontrahenta(cele); });
+}
+
+void EdycjaPrzelewow::WstawWspolnika(const CeleWstawiania& cele) {
+    OtworzWyborWspolnika(*this, [this, cele] { wybierzWspolnika(cele); });
+}
+
+void EdycjaPrzelewow::zmienTyp() {
+    for (const auto& [typ, wartosc] : aTypIdent)
+        if (typ == aID.typ->pobierzZawartosc())
+            aID.wartosc->ustawDana(wartosc);
+}
+
+void EdycjaPrzelewow::wybierzKontrahenta(const CeleWstawiania& cele) {
+    cele.oNazwa->ustawDana(NazwaWJednejLinii(Odczytaj(NAZWA_PEL)).przyciety() + " "_t + przyciete(KOD) +
+                           " "_t + przyciete(MIASTO) + " "_t + przyciete(ADRES));
+    ustawRachunek(*cele.oKonto, Odczytaj(KONTO));
+    wstawNIP(cele, przyciete(NIP));
+    zapamietajIdentyfikatory(cele, {{identyfikator::NIP, Odczytaj(NIP)}});
+}
+
+void EdycjaPrzelewow::wybierzWspolnika(const CeleWstawiania& cele) {
+    cele.oNazwa->ustawDana(przyciete(NAZWISKO) + " "_t + przyciete(IMIE) + " "_t + Adres::zRekordu().tekst());
+    ustawRachunek(*cele.oKonto, Odczytaj(KONTO));
+    wstawNIP(cele, przyciete(NIP));
+    wstawUzupelniajacy(cele, identyfikator::PESEL, Odczytaj(PESEL));
+    zapamietajIdentyfikatory(cele,
+                             {{identyfikator::NIP, Odczytaj(NIP)}, {identyfikator::PESEL, Odczytaj(PESEL)}});
+}
+
+void EdycjaPrzelewow::zapamietajIdentyfikatory(const CeleWstawiania& cele,
+                                               std::vector<Identyfikator> identyfikatory) {
+    if (!cele.aID)
+        return;
+    aTypIdent = std::move(identyfikatory);
+    aID = *cele.aID;
+}
+
+} // namespace przelewy

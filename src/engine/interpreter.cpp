@@ -1,0 +1,123 @@
+#include "engine/siatka_kratek.h"
+#include "engine/wydruk_przelewow.h"
+#include "host/wartosci.h"
+
+namespace przelewy {
+
+/// One run over the commands of one form.
+class WydrukPrzelewow::Interpreter {
+public:
+    Interpreter(WydrukPrzelewow& wydruk, Punkt PoczatekFormularza)
+        : wydruk(wydruk), skala(wydruk.aSkala), PoczatekFormularza(PoczatekFormularza) {}
+
+    void operator()(const polecenie::GraBitmap& obraz) {
+        const XbpBitmap bitmapa(obraz.id);
+        const auto [x, y] = naStronie(obraz.lewyDolnyRog);
+        const auto [szerokosc, wysokosc] = bitmapa.wymiary();
+        wyjscie().Image({x, y, x + szerokosc * skala.pozioma, y + wysokosc * skala.pionowa}, bitmapa);
+    }
+
+    void operator()(const polecenie::SetColor& kolory) {
+        wyjscie().GraSetColor(kolory.pierwszyPlan, kolory.tlo);
+    }
+
+    void operator()(const polecenie::GraBox& ramka) {
+        wyjscie().GraBox(naStronie(ramka.rog), naStronie(ramka.przeciwleglyRog), ramka.wypelnienie);
+    }
+
+    void operator()(const polecenie::GraArc& okrag) {
+        wyjscie().GraArc(naStronie(okrag.srodek), okrag.promien * skala.pozioma);
+    }
+
+    void operator()(const polecenie::GraLine& odcinek) {
+        wyjscie().GraLine(naStronie(odcinek.poczatek), naStronie(odcinek.koniec));
+    }
+
+    void operator()(const polecenie::GraStringBreak& akapit) {
+        const double odstep = akapit.odstep != 0 ? akapit.odstep : SiatkaKratek::skokWierszy;
+        const int najwiecejLinii = akapit.najwiecejLinii != 0 ? akapit.najwiecejLinii : 2;
+        PunktFormularza poczatek = akapit.poczatek;
+        Tekst reszta = akapit.tekst;
+        for (int linii = 0; linii < najwiecejLinii && !reszta.empty(); ++linii) {
+            const std::size_t znakow = ileSieMiesci(reszta, akapit.szerokosc);
+            wyjscie().GraStringAt(naStronie(poczatek), reszta.fragment(0, znakow));
+            reszta = reszta.fragment(znakow);
+            poczatek.v -= odstep;
+        }
+    }
+
+    void operator()(const polecenie::GraStringAt& napis) {
+        if (napis.szerokosc)
+            zwezDo(*napis.szerokosc, napis.tekst);
+        wyjscie().GraStringAt(naStronie(napis.poczatek), napis.tekst);
+    }
+
+    void operator()(const polecenie::Font& czcionka) {
+        constexpr Wymiary zamiastPunktow{15, 30};
+        const auto* wymiary = std::get_if<Wymiary>(&czcionka.rozmiar);
+        ostatnia = {czcionka.rodzina, wymiary ? *wymiary : zamiastPunktow};
+        wydruk.Czcionka(czcionka.rodzina, czcionkiDrukarki() ? ostatnia.wymiary : czcionka.rozmiar,
+                        czcionka.pogrubiona, czcionka.pochyla);
+    }
+
+private:
+    /// Unscaled.
+    struct WybranaCzcionka {
+        Tekst rodzina;
+        Wymiary wymiary;
+    };
+
+    Powierzchnia& wyjscie() const { return wydruk.wyjscie(); }
+
+    Punkt naStronie(PunktFormularza miejsce) const {
+        return wydruk.punkt(miejsce, PoczatekFormularza.x, PoczatekFormularza.y);
+    }
+
+    bool miesciSie(const Tekst& tekst, double szerokosc) const {
+        return wyjscie().GraQueryTextBox(tekst).wymiary().szerokosc <= szerokosc * skala.pozioma;
+    }
+
+    std::size_t ileSieMiesci(const Tekst& tekst, double szerokosc) const {
+        std::size_t miesci = 0;
+        for (std::size_t zaDuzo = tekst.size() + 1; zaDuzo - miesci > 1;) {
+            const std::size_t proba = (miesci + zaDuzo) / 2;
+            (miesciSie(tekst.fragment(0, proba), szerokosc) ? miesci : zaDuzo) = proba;
+        }
+        return miesci;
+    }
+
+    WybranaCzcionka biezacaCzcionka() const {
+        if (oDruk)
+            return ostatnia;
+        return {wydruk.NazwaCzcionki(),
+                {wydruk.SzerokoscCzcionki() / skala.pozioma, wydruk.WysokoscCzcionki() / skala.pionowa}};
+    }
+
+    // Each pass measures before it narrows, so the text ends one step narrower than it needs to be.
+    // A narrowed font is never bold.
+    void zwezDo(double szerokosc, const Tekst& tekst) {
+        constexpr double krok = 0.5;
+        constexpr double najwezsza = 1;
+        WybranaCzcionka czcionka = biezacaCzcionka();
+        bool miesci = miesciSie(tekst, szerokosc);
+        while (!miesci && czcionka.wymiary.szerokosc - krok >= najwezsza) {
+            miesci = miesciSie(tekst, szerokosc);
+            czcionka.wymiary.szerokosc -= krok;
+            wydruk.Czcionka(czcionka.rodzina, czcionka.wymiary, false, false);
+            ostatnia = czcionka;
+        }
+    }
+
+    WydrukPrzelewow& wydruk;
+    Skala skala;
+    Punkt PoczatekFormularza;
+    WybranaCzcionka ostatnia{"Arial"_t, {1, 1}};
+};
+
+void WydrukPrzelewow::interpretuj(double x, double y) {
+    Interpreter interpreter(*this, {x, y});
+    for (const PolecenieRysowania& polecenie : Struktura)
+        std::visit(interpreter, polecenie);
+}
+
+} // namespace przelewy

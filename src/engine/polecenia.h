@@ -1,0 +1,80 @@
+#pragma once
+
+#include "host/grafika.h"
+
+#include <optional>
+#include <variant>
+
+namespace przelewy {
+
+/// A point of a form, in tenths of a millimetre from its top-left corner.
+struct PunktFormularza {
+    /// Negative downwards.
+    double v = 0;
+    /// Negative to the right.
+    double h = 0;
+};
+
+/// An average character's width and the height of its cell, or a size in points.
+using RozmiarCzcionki = std::variant<Wymiary, double>;
+
+namespace polecenie {
+
+struct GraBitmap {
+    PunktFormularza lewyDolnyRog;
+    int id = 0;
+};
+
+struct SetColor {
+    std::optional<Kolor> pierwszyPlan;
+    std::optional<Kolor> tlo;
+};
+
+struct GraBox {
+    PunktFormularza rog;
+    PunktFormularza przeciwleglyRog;
+    std::optional<Wypelnienie> wypelnienie = {};
+};
+
+struct GraArc {
+    PunktFormularza srodek;
+    double promien = 0;
+};
+
+struct GraLine {
+    PunktFormularza poczatek;
+    PunktFormularza koniec;
+};
+
+/// Breaks between any two characters; what does not fit on the lines is not drawn.
+struct GraStringBreak {
+    PunktFormularza poczatek;
+    Tekst tekst;
+    double szerokosc = 0;
+    /// 0 is one row of the form.
+    double odstep = 0;
+    /// 0 is two lines.
+    int najwiecejLinii = 0;
+};
+
+struct GraStringAt {
+    PunktFormularza poczatek;
+    Tekst tekst;
+    /// The font is narrowed until the text fits this, and stays narrowed for the commands that follow.
+    std::optional<double> szerokosc = {};
+};
+
+struct Font {
+    Tekst rodzina;
+    RozmiarCzcionki rozmiar;
+    bool pogrubiona = false;
+    bool pochyla = false;
+};
+
+} // namespace polecenie
+
+using PolecenieRysowania =
+    std::variant<polecenie::GraBitmap, polecenie::SetColor, polecenie::GraBox, polecenie::GraArc,
+                 polecenie::GraLine, polecenie::GraStringBreak, polecenie::GraStringAt, polecenie::Font>;
+
+} // namespace przelewy

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/tekst.h"
+
+#include <compare>
+#include <cstdint>
+
+namespace przelewy {
+
+/// Money: whole hundredths of the currency's unit.
+class Grosze {
+public:
+    static constexpr std::int64_t wZlotym = 100;
+
+    constexpr Grosze() = default;
+    constexpr explicit Grosze(std::int64_t setne) : setne(setne) {}
+
+    constexpr std::int64_t ile() const { return setne; }
+    friend constexpr auto operator<=>(Grosze, Grosze) = default;
+
+private:
+    std::int64_t setne = 0;
+};
+
+/// Two decimals after a point, no grouping, whatever the process's locale: "-1234.50".
+Tekst StrTrim(Grosze kwota);
+Tekst StrTrim(std::int64_t liczba);
+/// The amount as people write it: "1234,50".
+Tekst ZPrzecinkiem(Grosze kwota);
+/// At least `cyfr` digits, with leading zeros; a longer number is never cut.
+Tekst ZZerami(std::int64_t liczba, std::size_t cyfr);
+
+/// The decimal number that the text begins with after its blanks, rounded half away from zero.
+/// It is 0 when there is none, or when it is too large to be money.
+Grosze ValKwoty(const Tekst& tekst);
+/// The whole part of that number; 0 when it does not fit.
+int Val(const Tekst& tekst);
+
+} // namespace przelewy

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "host/okna.h"
+#include "host/pola.h"
+#include "host/zbiory.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace przelewy {
+
+/// The window that edits one record. It owns "OK" and "Anuluj" and drives a subclass through five hooks,
+/// before each of which it makes the edited record current again.
+class OknoEdycji : public OknoModalne {
+public:
+    /// Record 0 is a new one. Without a work area `TworzPola` has to name a table in `WewnetrznyZbior`.
+    explicit OknoEdycji(Tekst tytul, std::optional<NumerObszaru> obszar = {}, NumerRekordu rekord = 0,
+                        ProstaPrzegladarka* przegladarka = nullptr);
+    ~OknoEdycji() override;
+
+    /// The second step of `New`: builds, fills and shows the window.
+    bool zbuduj();
+    bool moznaZamknac() override;
+
+    /// Creates the controls, and sets `Pole` and `Rozmiar`.
+    virtual void TworzPola() = 0;
+    virtual void WypelnijPola() = 0;
+    /// Whether the fields differ from the record. It is not asked about a new record.
+    virtual bool SaZmiany() = 0;
+    /// Reports the first field at fault through `NieprawidlowePole`.
+    virtual bool PolaWypelnione() = 0;
+    /// Stores the fields into the current record, a blank one for a new record, while `Rekord` still
+    /// reads 0. When it throws before it has stored, the window says why and stays open.
+    virtual void ZapiszZmiany() = 0;
+
+protected:
+    std::optional<NumerObszaru> WorkSpace;
+    NumerRekordu Rekord;
+    /// A table for the window to open and to close by itself.
+    std::string_view WewnetrznyZbior;
+    /// Records may share their key. No table of this host asks otherwise.
+    bool KluczPowtarzalny = false;
+    /// Field n is `Pole[n - 1]`.
+    std::vector<PoleDanych*> Pole;
+    /// With the title bar.
+    Wymiary Rozmiar;
+
+    void NieprawidlowePole(const Tekst& komunikat, int numerPola);
+    void wybierzObszar() const;
+
+private:
+    void dodajPrzyciski();
+    void wrocDoRekordu() const;
+    std::vector<Tekst> stanPol() const;
+    bool saNiezapisaneDane();
+    void zatwierdz();
+    bool zapisz();
+
+    Tekst tytul;
+    ProstaPrzegladarka* przegladarka;
+    std::vector<Tekst> stanPoczatkowy;
+    bool zapisuje = false;
+};
+
+} // namespace przelewy

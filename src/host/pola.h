@@ -1,0 +1,206 @@
+#pragma once
+
+// Input fields. A setter loses nothing: it works on a disabled field, ignores the input length and keeps
+// a value that the user could not have entered. No setter runs an action.
+
+#include "host/kolumny.h"
+#include "host/kontrolka.h"
+
+#include <optional>
+#include <string_view>
+
+namespace przelewy {
+
+class PoleDanych : public Kontrolka {
+public:
+    /// Marks the field as required.
+    void wymagane();
+    /// Blank, zero, or nothing chosen.
+    virtual bool brakWartosci() const = 0;
+
+    // For the edit window.
+
+    /// Differs whenever the value does.
+    virtual Tekst stan() const = 0;
+    /// False when what has been typed cannot stand; the user has been told.
+    virtual bool zatwierdz() { return true; }
+
+protected:
+    using Kontrolka::Kontrolka;
+};
+
+class PoleTekstowe : public PoleDanych {
+public:
+    PoleTekstowe(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, int dlugosc);
+
+    void ustawDana(const Tekst& tekst);
+    Tekst pobierzDana() const;
+    bool brakWartosci() const override { return pobierzDana().bezTresci(); }
+    Tekst stan() const override { return pobierzDana(); }
+};
+
+class PoleNIPu : public PoleTekstowe {
+public:
+    /// The country code in front of the number.
+    class Kod {
+    public:
+        explicit Kod(PoleNIPu& pole) : pole(pole) {}
+        /// From now on no letters can be typed.
+        void disable();
+
+    private:
+        PoleNIPu& pole;
+    };
+
+    PoleNIPu(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar);
+
+    Kod kod{*this};
+};
+
+class PoleLiczby : public PoleDanych {
+public:
+    PoleLiczby(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar);
+
+    /// What can be typed: digits before the comma, 0 or 2 decimals, a minus. At first 9, 2 and none.
+    void ustaw(int cyfr, int poPrzecinku, bool zeZnakiem);
+
+    void ustawDana(Grosze kwota);
+    Grosze pobierzDana() const;
+    // For a field without decimals.
+    void ustawCalkowita(int liczba) { ustawDana(Grosze{liczba * Grosze::wZlotym}); }
+    int pobierzCalkowita() const { return static_cast<int>(pobierzDana().ile() / Grosze::wZlotym); }
+
+    bool brakWartosci() const override { return pobierzDana() == Grosze{}; }
+    Tekst stan() const override { return StrTrim(pobierzDana()); }
+};
+
+/// A number with its unit beside it.
+class PoleZlotowki : public PoleLiczby {
+public:
+    PoleZlotowki(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, const Tekst& symbol = {});
+
+    void setSymbol(const Tekst& symbol);
+};
+
+/// Starts as today.
+class PoleDaty : public PoleDanych {
+public:
+    PoleDaty(Kontrolka& rodzic, Punkt pozycja);
+
+    void ustawDana(Dzien dzien);
+    Dzien pobierzDana() const;
+    bool brakWartosci() const override { return pobierzDana().pusty(); }
+    Tekst stan() const override { return pobierzDana().tekst(); }
+    bool zatwierdz() override;
+};
+
+class PoleObrotowe : public PoleDanych {
+public:
+    PoleObrotowe(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar);
+
+    /// Pulls the value of a visible field into the range.
+    void ustaw(int minimum, int maksimum);
+    void ustawDana(int liczba);
+    int pobierzDana() const;
+    bool brakWartosci() const override { return pobierzDana() == 0; }
+    Tekst stan() const override { return StrTrim(pobierzDana()); }
+    bool zatwierdz() override;
+
+private:
+    int minimum = 0;
+    int maksimum = 99;
+};
+
+class PoleZaznaczenia : public PoleDanych {
+public:
+    PoleZaznaczenia(Kontrolka& rodzic, Punkt pozycja, const Tekst& napis);
+
+    void ustawDana(bool zaznaczone);
+    bool pobierzDana() const;
+    bool brakWartosci() const override { return !pobierzDana(); }
+    Tekst stan() const override { return StrTrim(pobierzDana() ? 1 : 0); }
+};
+
+/// A drop-down list. Its rectangle takes in the open list: the closed box is the top 20 of it.
+class PoleZwijane : public PoleDanych {
+public:
+    PoleZwijane(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar);
+
+    /// The user has chosen an entry.
+    Akcja itemSelected;
+
+    void clear();
+    void addItem(const Tekst& tekst);
+
+    /// Entries count from 1; any other number selects nothing, which reads as 0.
+    void ustawDana(std::int64_t pozycja);
+    int pobierzDana() const;
+    // A text or a letter that no entry has leaves the selection as it is.
+    void ustawZawartosc(const Tekst& tekst);
+    void ustawSkrot(const Tekst& litera);
+    Tekst pobierzZawartosc() const;
+
+    bool brakWartosci() const override { return pobierzDana() == 0; }
+    Tekst stan() const override { return pobierzZawartosc(); }
+};
+
+class PoleWyboruMiesiaca : public PoleDanych {
+public:
+    PoleWyboruMiesiaca(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar);
+
+    /// A number that is no month shows as blank, and stays the value until a month is chosen.
+    void ustawDana(int miesiac);
+    int pobierzDana() const;
+    bool brakWartosci() const override { return pobierzDana() == 0; }
+    Tekst stan() const override { return StrTrim(pobierzDana()); }
+
+private:
+    int ustawiony = 0;
+};
+
+/// A text that can be typed or picked from a list.
+class PoleZPodpowiedziami : public PoleDanych {
+public:
+    /// The user has picked an entry.
+    Akcja itemSelected;
+    Akcja killInputFocus;
+
+    void ustawDana(const Tekst& tekst);
+    Tekst pobierzDana() const;
+    bool brakWartosci() const override { return pobierzDana().bezTresci(); }
+    Tekst stan() const override { return pobierzDana(); }
+
+protected:
+    PoleZPodpowiedziami(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, int dlugosc);
+};
+
+/// Starts as PLN.
+class PoleWaluty : public PoleZPodpowiedziami {
+public:
+    PoleWaluty(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar);
+};
+
+/// Offers the rows of a small table; the value is that of the first of their columns.
+class PolePrzegladarki : public PoleZPodpowiedziami {
+public:
+    struct KolumnaSlownika {
+        Kolumna<Tekst> pole;
+        Tekst opis;
+        int dlugosc;
+    };
+    struct Slownik {
+        std::string_view plik;
+        std::vector<KolumnaSlownika> pola;
+        /// A typed value that the table lacks stands only when the user insists.
+        bool WymuszajSlownik = false;
+    };
+
+    PolePrzegladarki(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, int dlugosc, const Slownik& slownik);
+
+    bool zatwierdz() override;
+
+private:
+    bool wymuszaj;
+};
+
+} // namespace przelewy
