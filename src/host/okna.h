@@ -80,9 +80,10 @@ private:
 
 enum class Zdarzenie { Zamkniecie = 1048632 };
 
-/// Dispatches all events until that one comes, from `PostAppEvent` or from the close box of any window,
-/// or until the program quits. Of waits within waits an event ends the innermost.
-void AppEvent(Zdarzenie oczekiwane);
+/// Dispatches all events until that one comes, from `PostAppEvent` or from the close box of any window.
+/// Of waits within waits an event ends the innermost. A wait also ends when the program quits, and when
+/// the window on whose behalf it runs is destroyed.
+void AppEvent(Zdarzenie oczekiwane, const Okno& dlaOkna);
 void PostAppEvent(Zdarzenie zdarzenie);
 
 struct AppDesktop {

@@ -12,7 +12,7 @@ namespace {
 /// The first close event of any window ends the wait, and with it the window.
 void czekajNaZamkniecie(Okno& okno) {
     okno.close = [] {}; // The close box only raises the event: the window stays as long as its wait does.
-    AppEvent(Zdarzenie::Zamkniecie);
+    AppEvent(Zdarzenie::Zamkniecie, okno);
     okno.destroy();
 }
 

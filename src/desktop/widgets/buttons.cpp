@@ -22,6 +22,8 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         constexpr int margin = 5;
         QPushButton::paintEvent(event);
+        if (text().isEmpty())
+            return; // There is only room for the icon.
         QFont small = font();
         small.setPixelSize(10);
         QPainter painter(this);

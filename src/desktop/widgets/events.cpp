@@ -16,13 +16,18 @@ namespace przelewy {
 namespace desktop {
 namespace {
 
+struct Wait {
+    QEventLoop* loop;
+    const Okno* window;
+};
+
 struct State {
     std::vector<std::shared_ptr<Okno>> shown;
     std::vector<std::shared_ptr<Okno>> destroyed;
     /// One entry for each running action, wait and dialog: its window, or null.
     std::vector<Okno*> running;
     /// Those that have not been ended yet, innermost last.
-    std::vector<QEventLoop*> waits;
+    std::vector<Wait> waits;
     bool quitting = false;
 };
 
@@ -41,11 +46,18 @@ void freeDestroyedWindowsLater() {
         QTimer::singleShot(0, qApp, freeDestroyedWindows);
 }
 
-void endInnermostWait() {
-    if (state.waits.empty())
+/// Ends the wait of that window, if it has one.
+void endWaitOf(const Okno* window) {
+    const auto found = std::ranges::find(state.waits, window, &Wait::window);
+    if (found == state.waits.end())
         return;
-    state.waits.back()->exit();
-    state.waits.pop_back();
+    found->loop->exit();
+    state.waits.erase(found);
+}
+
+void endInnermostWait() {
+    if (!state.waits.empty())
+        endWaitOf(state.waits.back().window);
 }
 
 } // namespace
@@ -96,6 +108,7 @@ void keepShownWindow(std::shared_ptr<Okno> window) {
 }
 
 void releaseWindow(const Okno& window) {
+    endWaitOf(&window);
     const auto found = std::ranges::find(state.shown, &window, &std::shared_ptr<Okno>::get);
     if (found == state.shown.end())
         return;
@@ -122,14 +135,14 @@ void closeAllWindows() {
 
 } // namespace desktop
 
-void AppEvent(Zdarzenie /*oczekiwane*/) {
+void AppEvent(Zdarzenie /*oczekiwane*/, const Okno& dlaOkna) {
     const desktop::Running running;
-    if (desktop::state.quitting)
+    if (desktop::state.quitting || !dlaOkna.istnieje())
         return;
-    QEventLoop wait;
-    desktop::state.waits.push_back(&wait);
-    wait.exec();
-    std::erase(desktop::state.waits, &wait);
+    QEventLoop loop;
+    desktop::state.waits.push_back({&loop, &dlaOkna});
+    loop.exec();
+    desktop::endWaitOf(&dlaOkna); // Qt ends all its loops by itself when the application exits.
 }
 
 void PostAppEvent(Zdarzenie /*zdarzenie*/) {

@@ -32,7 +32,7 @@ QWidget* dialogParent();
 int execDialog(QDialog& dialog);
 
 void keepShownWindow(std::shared_ptr<Okno> window);
-/// The window is let go of once no action and no wait is running any more.
+/// Ends the window's own wait. The window is let go of once no action and no wait is running any more.
 void releaseWindow(const Okno& window);
 std::vector<std::shared_ptr<Okno>> shownWindows();
 /// Destroys every window, rejects every dialog and ends every wait.

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPalette>
 #include <QTranslator>
 
 #include <array>
@@ -33,6 +34,14 @@ QFont interfaceFont() {
     return font;
 }
 
+/// A disabled field may show what the user has to read, such as the ZUS account.
+QPalette withLegibleDisabledText(QPalette palette) {
+    QColor text = palette.color(QPalette::Active, QPalette::Text);
+    text.setAlphaF(0.6F);
+    palette.setColor(QPalette::Disabled, QPalette::Text, text);
+    return palette;
+}
+
 } // namespace
 
 struct Gui::Impl {
@@ -55,6 +64,7 @@ Gui::Gui(const std::function<void()>& onNoDisplay) {
     if (impl_->polish.load("qtbase_pl", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&impl_->polish);
     QApplication::setFont(interfaceFont());
+    QApplication::setPalette(withLegibleDisabledText(QApplication::palette()));
     QApplication::setQuitOnLastWindowClosed(false);
     setUpIcons();
 }

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts the given program on a screen of its own and drives it by keyboard: enters a transfer, takes the
+# print offer, and looks for the record in the table and for its text in the printed PDF.
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+export HOME=$work XDG_RUNTIME_DIR=$work CUPS_SERVER=$work/no-server LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR XDG_CONFIG_HOME
+
+await() {
+    for _ in {1..600}; do
+        "$@" 2>/dev/null && return
+        sleep 0.1
+    done
+    echo "Gave up waiting for: $*; the active window is: $(xdotool getactivewindow getwindowname)" >&2
+    exit 1
+}
+is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }
+# The window manager reports a window as active a moment before the program knows.
+in_window() { await is_active "$1" && sleep 0.3; }
+enter() { xdotool type "$1" && xdotool key Return; }
+has_printout() { compgen -G "$work/dane/wydruki/*.pdf" >/dev/null; }
+
+# A Polish keyboard, so that the letters are typed as a user types them.
+Xvfb -displayfd 3 -noreset -screen 0 1366x768x24 3>"$work/display" 2>/dev/null &
+await test -s "$work/display"
+DISPLAY=:$(<"$work/display")
+export DISPLAY
+setxkbmap pl
+openbox --startup "touch $work/ready" 2>/dev/null &
+await test -e "$work/ready"
+
+"$program" --data "$work/dane" przelewy &
+running=$!
+
+in_window "Przelewy i wpłaty"
+xdotool key F2
+in_window "Nowy przelew"
+enter "05032021"
+enter "Zażółć Gęślą Jaźń"
+enter "61 1090 1014 0000 0712 1981 2874"
+xdotool key Tab Tab
+enter "1234,56"
+xdotool key Return
+enter "27 1140 2004 0000 3002 0135 5387"
+enter "ŁÓDŹ S.C."
+xdotool key Tab
+xdotool type "Faktura 7"
+xdotool key F2
+
+in_window "Pytanie"
+xdotool key t
+in_window "Wybór drukarki [Folder wydruków (PDF)]"
+xdotool key Return
+await has_printout
+in_window "Przelewy i wpłaty"
+xdotool key Escape
+in_window "Przelewy"
+xdotool key alt+F4
+wait "$running"
+
+diff <(sqlite3 "$work/dane/przelewy.db" 'SELECT DATA, NAZWA, RODZAJ, KWOTA, NAZWAZL, TYTULEM FROM PRZELEW') \
+    <(echo '2021-03-05|Zażółć Gęślą Jaźń|P|123456|ŁÓDŹ S.C.|Faktura 7')
+printed=$(pdftotext -raw "$work"/dane/wydruki/*.pdf - | tr -d ' \n')
+for text in ZażółćGęśląJaźń 61109010140000071219812874 1234,56 ŁÓDŹS.C. Data:05.03.2021; do
+    [[ $printed == *"$text"* ]] || { echo "Not in the printout: $text" >&2; exit 1; }
+done

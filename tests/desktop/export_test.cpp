@@ -1,0 +1,99 @@
+#include "support/host_test.h"
+
+namespace przelewy::test {
+namespace {
+
+const QString saveDialog = "Eksport przelewów";
+
+class Export : public HostTest {
+protected:
+    /// Opens the register on an ordinary transfer for each change, and marks them all.
+    Window markTransfers(const Lines& changes) {
+        for (const std::string& change : changes)
+            insert("PRZELEW", ordinaryTransfer + ", " + change);
+        New<PlanPrzelewow>();
+        const Window window("Przelewy i wpłaty");
+        window.key(Qt::Key_Home);
+        for (std::size_t row = 0; row < changes.size(); ++row) {
+            window.press("Zaznacz");
+            window.key(Qt::Key_Down);
+        }
+        return window;
+    }
+
+    void willSave(int fileType = 0) {
+        user.when(saveDialog, [=, this](const Window& dialog) { dialog.saveAs(path("paczka"), fileType); });
+    }
+
+    std::string exported(const std::string& encoding = "ISO-8859-2") const {
+        return runShell("iconv -t UTF-8 -f " + encoding + " " + path("paczka.pli").string()).output;
+    }
+};
+
+TEST_F(Export, WritesTheMarkedTransfersInTheChosenEncoding) {
+    const Window window = markTransfers(
+        {"NAZWA = '\"Śląsk\"|Żółć', KONTO = 'PL61-1090 1014 0000 0712 1981 2874'",
+         "WALUTA = '', KWOTA = 5, TYTULEM = '/VAT/23,00/IDC/1234563218/INV/FV 1/TXT/zaliczka'", "KWOTA = 1"});
+    window.press("Zaznacz"); // The mark comes off the last one.
+    const std::string accounts = "11402004,0,\"27114020040000300201355387\",\"61109010140000071219812874\",";
+    int fileType = 0;
+    for (const std::string encoding : {"ISO-8859-2", "CP1250", "CP852"}) {
+        std::filesystem::remove(path("paczka.pli"));
+        willSave(fileType++);
+        window.press("Eksport");
+        EXPECT_THAT(user.notices(), ElementsAre("Liczba wyeksportowanych przelewów: 2."));
+        EXPECT_EQ(exported(encoding),
+                  "110,20210315,123456," + accounts +
+                      "\"Łąka s.c.\",\" Śląsk  Żółć\",0,10901014,\"Faktura 7\",\"\",\"\",\"51\"\r\n"
+                      "110,20210315,5," +
+                      accounts +
+                      "\"Łąka s.c.\",\"Żółw i Syn\",0,10901014,"
+                      "\"/VAT/23,00/IDC/1234563218/INV/FV 1/|TXT/zaliczka\",\"\",\"\",\"53\"\r\n");
+    }
+}
+
+TEST_F(Export, ListsWhatTheFormatCannotCarryAndLetsTheUserDecide) {
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"RODZAJ = 'W'", "wpłata gotówkowa"},
+        {"WALUTA = 'EUR'", "waluta inna"},
+        {"KWOTA = -1", "kwota nie jest"},
+        {"DATA = ''", "brak daty"},
+        {"KONTO = '61109010140000071219812875'", "rachunku odbiorcy"},
+        {"NRRACH = '2711402004'", "rachunku zleceniodawcy"},
+        {"TYTULEM = hex(zeroblob(70)) || '1'", "tytuł ma ponad"},
+        {"NAZWA = 'Київ'", "nazwa odbiorcy zawiera znak"}};
+    Lines changes{"TYTULEM = hex(zeroblob(70))"};
+    for (const auto& [change, reason] : refused)
+        changes.push_back(change);
+    const Window window = markTransfers(changes);
+
+    user.when("Pytanie", [&](const Window& question) {
+        for (const auto& [change, reason] : refused)
+            EXPECT_THAT(question.widget().property("text").toString().toStdString(), HasSubstr(reason));
+        question.press("Nie");
+    });
+    window.press("Eksport");
+
+    user.answer("pozostałe (1)", true);
+    willSave();
+    window.press("Eksport");
+    EXPECT_THAT(user.notices(), SizeIs(1));
+    const std::string line(35, '0');
+    EXPECT_THAT(exported(),
+                testing::EndsWith(line + "|" + line + "|" + line + "|" + line + "\",\"\",\"\",\"51\"\r\n"));
+    EXPECT_EQ(std::ranges::count(exported(), '\n'), 1);
+}
+
+TEST_F(Export, AFailedWriteIsReportedAndLeavesNoFile) {
+    const Window window = markTransfers({"KWOTA = 1"});
+    willSave();
+    {
+        const FileSizeLimit limit(50);
+        window.press("Eksport");
+    }
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Nie można zapisać pliku")));
+    EXPECT_FALSE(std::filesystem::exists(path("paczka.pli")));
+}
+
+} // namespace
+} // namespace przelewy::test

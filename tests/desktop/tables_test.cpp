@@ -1,0 +1,272 @@
+#include "desktop/tables/tables.h"
+#include "host/ustawienia.h"
+#include "support/host_test.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace przelewy::test {
+namespace {
+
+using namespace kolumna;
+using desktop::Direction;
+
+using Tables = HostTest;
+
+desktop::WorkArea& area() {
+    return desktop::tables().at(Select());
+}
+
+void append(const std::vector<WartoscPola>& fields) {
+    area().append();
+    const BlokadaRekordu lock;
+    Zapisz(fields);
+}
+
+/// Record by record, as a browser moves.
+Lines namesInOrder(Direction direction = Direction::Forward) {
+    Lines names;
+    direction == Direction::Forward ? DbGoTop() : DbGoBottom();
+    for (NumerRekordu last = 0; RecNo() != last; area().skip(direction == Direction::Forward ? 1 : -1)) {
+        last = RecNo();
+        names.push_back(Odczytaj(NAZWA).utf8());
+    }
+    return names;
+}
+
+/// Another process on the data folder, which reports numbers through a pipe until it is killed.
+class OtherProcess {
+public:
+    using Report = std::function<void(std::int64_t)>;
+
+    OtherProcess(const std::filesystem::path& folder, const std::function<void(const Report&)>& work) {
+        std::array<int, 2> ends{};
+        EXPECT_EQ(pipe(ends.data()), 0);
+        if ((pid_ = fork()) == 0) {
+            try {
+                const desktop::Host host(folder);
+                work([&](std::int64_t number) { std::ignore = write(ends[1], &number, sizeof number); });
+                pause();
+            } catch (const Blad&) {
+            }
+            _exit(1);
+        }
+        close(ends[1]);
+        reports_.emplace(ends[0]);
+    }
+    ~OtherProcess() { kill(); }
+
+    std::optional<std::int64_t> nextReport() {
+        std::int64_t number = 0;
+        return read(reports_->get(), &number, sizeof number) > 0 ? std::optional(number) : std::nullopt;
+    }
+
+    void kill() {
+        if (const pid_t pid = std::exchange(pid_, 0)) {
+            ::kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t pid_;
+    std::optional<desktop::FileDescriptor> reports_;
+};
+
+TEST_F(Tables, ANewFileHoldsTheSymbolsAndOneEmptyFirm) {
+    EXPECT_THAT(sql("SELECT count(*), min(length(NAZWA)) > 0 FROM PRZELEWPS"), ElementsAre("25|1"));
+    EXPECT_THAT(sql("SELECT RECNO, NAZWAPELNA FROM FIRMA"), ElementsAre("1|"));
+    OtworzZbior("PRZELEW");
+    EXPECT_TRUE(Eof() && Bof());
+    OtworzZbior("FIRMA");
+    EXPECT_FALSE(Eof() || Bof());
+}
+
+TEST_F(Tables, RowsFromTheStockShellSortAsAPolishReaderExpects) {
+    const Outcome shell = runShell("sqlite3 " + path("przelewy.db").string() +
+                                   " \"INSERT INTO PRZELEW (NAZWA) VALUES ('Żak'), ('mak'), ('Łoś'), ('źle'),"
+                                   " ('lżej'), ('Zzz'), ('MAK'), ('ćma'), ('Czar'), ('Lato'), ('Mak')\"");
+    ASSERT_EQ(shell.status, 0) << shell.output;
+    OtworzZbior("PRZELEW");
+    area().setOrder(2);
+    Lines expected{"Czar", "ćma", "Lato", "lżej", "Łoś", "mak", "MAK", "Mak", "Zzz", "źle", "Żak"};
+    for (const bool filtered : {false, true}) {
+        if (filtered)
+            DbSetFilter({warunek::Zawiera{NAZWA, {}}}, {});
+        EXPECT_EQ(namesInOrder(), expected);
+        EXPECT_EQ(namesInOrder(Direction::Backward), Lines(expected.rbegin(), expected.rend()));
+    }
+}
+
+TEST_F(Tables, EachWorkAreaHasItsOwnFilterWhichFollowsTheData) {
+    sql("INSERT INTO PRZELEW (NAZWA) VALUES ('a%b'), ('axb'), ('A%B')");
+    const NumerObszaru plain = OtworzZbior("PRZELEW");
+    OtworzZbior("PRZELEW");
+    DbSetFilter({warunek::Zawiera{NAZWA, "a%b"_t}}, {});
+    EXPECT_THAT(namesInOrder(), ElementsAre("a%b"));
+    sql("INSERT INTO PRZELEW (NAZWA) VALUES ('za%b')");
+    append({{NAZWA, "a%bc"_t}});
+    EXPECT_THAT(namesInOrder(), ElementsAre("a%b", "za%b", "a%bc"));
+    DbSelectArea(plain);
+    EXPECT_THAT(namesInOrder(), SizeIs(5));
+}
+
+TEST_F(Tables, TextIsKeptExactlyAndAnAppendedRecordExistsOnlyOnceStored) {
+    OtworzZbior("PRZELEW");
+    area().append();
+    DbGoTop();
+    EXPECT_THAT(sql("SELECT * FROM PRZELEW"), IsEmpty());
+    append({{NAZWA, " Żółć'; -- "_t}, {DATA, Dzien(2021, 3, 5)}, {KWOTA, Grosze{-5}}});
+    EXPECT_THAT(sql("SELECT NAZWA, DATA, KWOTA FROM PRZELEW"), ElementsAre(" Żółć'; -- |2021-03-05|-5"));
+    EXPECT_THROW(Zapisz({{NAZWA, "bez blokady"_t}}), Blad);
+}
+
+TEST_F(Tables, WhatAnotherToolStoredSurvivesAnEditOfOtherFields) {
+    insert("PRZELEW", "NAZWA = 'Київ', DATA = 'wczoraj'");
+    const BlokadaRekordu lock;
+    Zapisz({{NAZWA, Odczytaj(NAZWA)}, {DATA, Odczytaj(DATA)}, {KWOTA, Grosze{1}}});
+    EXPECT_THAT(sql("SELECT NAZWA, DATA, KWOTA FROM PRZELEW"), ElementsAre("Київ|wczoraj|1"));
+}
+
+TEST_F(Tables, AQueryTakesItsParameterAsAValue) {
+    const NumerObszaru before = insert("KLIENT", "NAZWA_SKR = 'O''Hara', MIASTO = 'Ełk'");
+    EXPECT_FALSE(Xql("FROM KLIENT WHERE NAZWA_SKR={1}", "x' OR '1'='1"_t));
+    EXPECT_EQ(Select(), before);
+    ASSERT_TRUE(Xql("FROM KLIENT WHERE NAZWA_SKR={1}", "O'Hara"_t));
+    EXPECT_EQ(Odczytaj(MIASTO), "Ełk"_t);
+}
+
+TEST_F(Tables, AFailedWriteIsReportedAndChangesNothing) {
+    insert("PRZELEW", ordinaryTransfer);
+    const Lines before = sql("SELECT * FROM PRZELEW");
+    const Tekst large = Tekst::zBajtow(std::string(200'000, 'x'));
+    // The first limit stops the journal, the second one the data file.
+    for (const rlim_t bytes : {rlim_t{1000}, rlim_t{std::filesystem::file_size(path("przelewy.db"))}}) {
+        const FileSizeLimit limit(bytes);
+        DbGoTop();
+        const BlokadaRekordu lock;
+        EXPECT_THAT(
+            [&] {
+                Zapisz({{KWOTA, Grosze{1}}, {NAZWA, large}});
+            },
+            testing::ThrowsMessage<Blad>(HasSubstr("przelewy.db")));
+        EXPECT_EQ(Odczytaj(KWOTA), Grosze{123456});
+        EXPECT_THROW(append({{NAZWA, large}}), Blad);
+    }
+    EXPECT_EQ(sql("SELECT * FROM PRZELEW"), before);
+    append({{NAZWA, large}});
+    EXPECT_THAT(sql("SELECT count(*) FROM PRZELEW"), ElementsAre("2"));
+}
+
+TEST_F(Tables, ALockHoldsAgainstOtherWorkAreasForItsRecordOnly) {
+    const NumerObszaru other = insert("PRZELEW", ordinaryTransfer);
+    insert("PRZELEWP", taxTransfer);
+    EXPECT_TRUE(RecLock());
+    OtworzZbior("PRZELEW");
+    area().append();
+    {
+        const BlokadaRekordu lock;
+        Zapisz({{NAZWA, "nowy"_t}});
+        DbSelectArea(other);
+        EXPECT_TRUE(RecLock()) << "record 1 of another table is locked, and record 2 of this one";
+        DbGoto(2);
+        EXPECT_FALSE(RecLock());
+        UsunRekord();
+        EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Nie można usunąć")));
+    }
+    UsunRekord();
+    EXPECT_THAT(sql("SELECT RECNO FROM PRZELEW"), ElementsAre("1"));
+    EXPECT_EQ(RecNo(), 1);
+}
+
+TEST(TwoProcesses, ALockIsRefusedUntilItsHolderIsKilledAndStopsNobodyElse) {
+    const desktop::TemporaryFolder folder;
+    OtherProcess holder(folder.path(), [](const auto& report) {
+        OtworzZbior("FIRMA");
+        report(RecLock());
+    });
+    ASSERT_EQ(holder.nextReport(), 1);
+
+    const desktop::Host host(folder.path());
+    OtworzZbior("PRZELEW");
+    EXPECT_NO_THROW(append({{NAZWA, "obok"_t}}));
+    OtworzZbior("FIRMA");
+    EXPECT_FALSE(RecLock());
+    holder.kill();
+    EXPECT_TRUE(RecLock());
+}
+
+TEST(TwoProcesses, WritersKilledAtRandomLoseNoAcknowledgedStoreAndLeaveNoHalfRecord) {
+    const desktop::TemporaryFolder folder;
+    const auto keepStoring = [](const OtherProcess::Report& report) {
+        OtworzZbior("PRZELEW");
+        for (std::int64_t n = 1;; ++n) {
+            append(
+                {{KWOTA, Grosze{n}}, {NAZWA, Tekst::zBajtow(std::string(9000, 'x'))}, {TYTULEM, StrTrim(n)}});
+            report(RecNo());
+        }
+    };
+    std::mt19937 random(1);
+    Lines acknowledged;
+    for (int round = 0; round < 20; ++round) {
+        std::array writers{OtherProcess(folder.path(), keepStoring),
+                           OtherProcess(folder.path(), keepStoring)};
+        for (OtherProcess& writer : writers) {
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 60'000));
+            writer.kill();
+            while (const auto record = writer.nextReport())
+                acknowledged.push_back(std::to_string(*record));
+        }
+    }
+
+    const desktop::Host host(folder.path());
+    const auto file = folder.path() / "przelewy.db";
+    ASSERT_THAT(acknowledged, Not(IsEmpty()));
+    const Lines stored = runSql(file, "SELECT RECNO FROM PRZELEW");
+    const std::set<std::string> present(stored.begin(), stored.end());
+    EXPECT_TRUE(
+        std::ranges::all_of(acknowledged, [&](const auto& record) { return present.contains(record); }));
+    EXPECT_THAT(runSql(file, "SELECT RECNO FROM PRZELEW WHERE length(NAZWA) != 9000 OR TYTULEM != KWOTA"),
+                IsEmpty());
+    EXPECT_THAT(runSql(file, "PRAGMA integrity_check"), ElementsAre("ok"));
+}
+
+TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
+    using Spoil = std::function<void(const std::filesystem::path&)>;
+    const std::vector<std::pair<std::string, Spoil>> cases{
+        {"nie jest bazą danych", [](const auto& file) { writeFile(file, std::string(5000, 'x')); }},
+        {"jest uszkodzony", [](const auto& file) { std::filesystem::resize_file(file, 9000); }},
+        {"pochodzi z nowszej wersji", [](const auto& file) { runSql(file, "PRAGMA user_version = 2"); }},
+        {"jest bazą danych innego programu",
+         [](const auto& file) { runSql(file, "PRAGMA user_version = 0"); }},
+    };
+    for (const auto& [problem, spoil] : cases) {
+        const desktop::TemporaryFolder folder;
+        const auto file = folder.path() / "przelewy.db";
+        desktop::Host{folder.path()};
+        spoil(file);
+        const std::string before = readFile(file);
+        EXPECT_THAT([&] { desktop::Host{folder.path()}; },
+                    testing::ThrowsMessage<Blad>(HasSubstr(file.string() + " " + problem)));
+        EXPECT_TRUE(readFile(file) == before) << problem;
+    }
+}
+
+TEST_F(Tables, SettingsKeepPolishKeysAndWhatOthersSavedMeanwhile) {
+    writeFile(path("A.ini"), "\xEF\xBB\xBF[S]\r\nstary = 1\r\n\xFF\xFE garbage\n[[\n");
+    Ustawienia first = Ustawienia::ini("A"_t);
+    Ustawienia second = Ustawienia::ini("A"_t);
+    first.update("S"_t, "Nadruk 2 przelewów"_t, "3,-2"_t);
+    second.update("T"_t, "inny"_t, "tak"_t);
+    first.save();
+    second.save();
+    EXPECT_EQ(readFile(path("A.ini")), "[S]\nNadruk 2 przelewów=3,-2\nstary=1\n\n[T]\ninny=tak\n");
+    EXPECT_EQ(Ustawienia::ini("A"_t).get("S"_t, "Nadruk 2 przelewów"_t), "3,-2"_t);
+    EXPECT_EQ(Ustawienia::ini("A"_t).get("S"_t, "inny"_t), std::nullopt);
+}
+
+} // namespace
+} // namespace przelewy::test

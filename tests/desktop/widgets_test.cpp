@@ -1,0 +1,126 @@
+#include "desktop/widgets/control.h"
+#include "desktop/widgets/events.h"
+#include "host/komunikaty.h"
+#include "support/host_test.h"
+
+#include <QTest>
+#include <QtWidgets>
+
+namespace przelewy::test {
+namespace {
+
+class Widgets : public HostTest {
+protected:
+    Widgets() {
+        window->create({300, 100}, "Okno"_t);
+        window->drawingarea().New<Napis>(Punkt{0, 50}, "Pole"_t);
+        window->show();
+    }
+
+    template <class Field, class... Arguments>
+    Field& add(Arguments... arguments) {
+        return window->drawingarea().New<Field>(Punkt{100, 50}, arguments...);
+    }
+
+    static void paste(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&Window("Okno").field("Pole"), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    static constexpr Wymiary size{100, 20};
+    std::shared_ptr<OknoModalne> window = New<OknoModalne>();
+};
+
+TEST_F(Widgets, ATextFieldRefusesVisiblyWhatItCannotKeepAndCutsNothing) {
+    auto& field = add<PoleTekstowe>(size, 6);
+    Window("Okno").type("Pole", "a€–\u00A0😀ż");
+    EXPECT_EQ(field.pobierzDana(), "a- ż"_t);
+    EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("Tego znaku"));
+    paste("12345");
+    EXPECT_EQ(field.pobierzDana(), "a- ż"_t);
+    EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("6"));
+
+    field.ustawDana("0123456789"_t);
+    Window("Okno").key(Qt::Key_Delete);
+    EXPECT_EQ(field.pobierzDana(), "123456789"_t);
+}
+
+TEST_F(Widgets, AnAmountIsReadAsItIsShown) {
+    auto& field = add<PoleZlotowki>(size);
+    const std::vector<std::pair<QString, std::int64_t>> typed{
+        {"12,5", 1250}, {"12.05", 1205}, {",5", 50}, {"1 234", 123400}, {"-3", 300}, {"1,999", 199}, {"", 0}};
+    for (const auto& [keys, grosze] : typed) {
+        Window("Okno").type("Pole", keys);
+        EXPECT_EQ(field.pobierzDana(), Grosze{grosze}) << keys.toStdString();
+    }
+    for (const QString ambiguous : {"1.234,56", "1,234", "1e3", "1234567890"}) {
+        paste(ambiguous);
+        EXPECT_EQ(Window("Okno").text("Pole"), "") << ambiguous.toStdString();
+    }
+    paste("1\u00A0234,56");
+    EXPECT_EQ(field.pobierzDana(), Grosze{123456});
+}
+
+TEST_F(Widgets, AHalfTypedDateCannotBeConfirmedAndAnEmptyOneCanBeTypedOver) {
+    auto& field = add<PoleDaty>();
+    field.ustawDana({});
+    EXPECT_TRUE(field.zatwierdz());
+    Window("Okno").type("Pole", "31.01.2024");
+    EXPECT_EQ(field.pobierzDana(), Dzien(2024, 1, 31));
+    Window("Okno").type("Pole", "31.01.20");
+    EXPECT_FALSE(field.zatwierdz());
+    EXPECT_THAT(user.notices(), SizeIs(1));
+}
+
+TEST_F(Widgets, AListReportsOnlyTheUsersChoiceAndIgnoresWhatItLacks) {
+    auto& list = add<PoleZwijane>(size);
+    int choices = 0;
+    list.itemSelected = [&] { ++choices; };
+    list.addItem("Ala"_t);
+    list.addItem("Bob"_t);
+    list.ustawSkrot("B"_t);
+    list.ustawSkrot("a"_t);
+    list.ustawSkrot({});
+    list.ustawZawartosc("Al"_t);
+    EXPECT_EQ(list.pobierzDana(), 2);
+    EXPECT_EQ(choices, 0);
+    Window("Okno").choose("Pole", "Ala");
+    EXPECT_EQ(choices, 1);
+}
+
+TEST_F(Widgets, AQuestionAnswersToTAndN) {
+    for (const auto& [key, answer] :
+         {std::pair{Qt::Key_T, true}, {Qt::Key_N, false}, {Qt::Key_Escape, false}}) {
+        user.when("Pytanie", [key = key](const Window& box) { QTest::keyClick(&box.widget(), key); });
+        EXPECT_EQ(Pytanie("Czy?"_t), answer);
+    }
+}
+
+TEST_F(Widgets, AButtonMayDestroyItsWindowAndItsErrorBecomesANotice) {
+    const std::weak_ptr<Okno> watched = window;
+    Okno& self = *window;
+    add<PrzyciskZIkona>(size, "Koniec"_t, Ikona::Anuluj).activate = [&] {
+        self.destroy();
+        settle();
+        self.setTitle("Nadal istnieje"_t);
+        throw Blad("Awaria");
+    };
+    window = nullptr;
+    Window("Okno").press("Koniec");
+    EXPECT_THAT(user.notices(), ElementsAre("Awaria"));
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST_F(Widgets, ADialogBlocksOnlyTheWindowThatOpenedIt) {
+    New<PlanPrzelewowZUS>(window.get());
+    New<PlanPrzelewowPodatki>(window.get())->filtruj();
+    const auto takesKeys = [](const QString& title) {
+        QTest::keyClick(Window(title).widget().windowHandle(), Qt::Key_F2);
+        return Window::find("Nowy przelew") != nullptr;
+    };
+    EXPECT_FALSE(takesKeys("Przelewy i wpłaty do Urzędów"));
+    EXPECT_TRUE(takesKeys("Przelewy i wpłaty do Zakładu"));
+}
+
+} // namespace
+} // namespace przelewy::test

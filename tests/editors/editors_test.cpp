@@ -1,0 +1,518 @@
+#include "desktop/services/card_files.h"
+#include "editors/okna_wyboru.h"
+#include "support/drawing.h"
+#include "support/host_test.h"
+
+#include <QLabel>
+
+namespace przelewy::test {
+namespace {
+
+const QString printOffer = "Czy chcesz wydrukować teraz wprowadzony przelew?";
+const QString ownFirm = "Wstaw dane firmy";
+const QString contractor = "Wstaw dane kontrahenta";
+const QString partner = "Wstaw dane wspólnika";
+
+class Editors : public HostTest {
+protected:
+    Editors() {
+        RokKsiegowy = 2021;
+        MiesiacKsiegowy = 5;
+        sql("UPDATE FIRMA SET NAZWAPELNA = 'Łąka#s.c. ', ULICA = 'Polna', NRDOMU = '3', KOD = '30-001', "
+            "MIEJSCOWOS = 'Kraków', NIP = '1234563218', REGON = '123456785', KONTO = '11 22 ';"
+            "INSERT INTO KLIENT (ID, NAZWA_SKR, NAZWA_PEL, ADRES, KOD, MIASTO, NIP, KONTO) VALUES "
+            "(7, 'Żółw', 'Żółw#i Syn', 'Leśna 7', '34-500', 'Zakopane', '12-3', '33 44 '), "
+            "(1, 'Alfa', 'Alfa', '', '00-001', 'Ełk', '', '55');"
+            "INSERT INTO WSPOLNIK (NAZWISKO, IMIE, NRDOMU, KOD, MIEJSCOWOS, POCZTA, NIP, PESEL, KONTO) "
+            "VALUES "
+            "('Kowal', 'Jan', '12', '05-100', 'Wólka', 'Nowa Wieś', '777', '70010112345', '66')");
+    }
+
+    /// On the current record of the selected work area.
+    template <class Editor>
+    std::shared_ptr<Editor> edit() {
+        return New<Editor>("Edytor"_t, Select(), RecNo());
+    }
+
+    void storeWithoutPrinting(const Window& editor) {
+        user.answer(printOffer, false);
+        editor.key(Qt::Key_F2);
+        EXPECT_FALSE(editor.isOpen());
+    }
+
+    struct Step {
+        std::string message;
+        QString field;
+        QString input;
+    };
+
+    /// Each "OK" has to complain of the next field, which the user then fills in.
+    void fillInAsAskedFor(const Window& editor, const std::vector<Step>& steps) {
+        for (const auto& [message, field, input] : steps) {
+            editor.press("OK");
+            EXPECT_THAT(user.notices(), ElementsAre(message));
+            EXPECT_TRUE(editor.hasFocus(field)) << message;
+            editor.type(field, input);
+        }
+    }
+};
+
+TEST_F(Editors, AnOrdinaryTransferIsCheckedFieldByFieldAndStored) {
+    EDYCJAPRZELEWU()->New("Edytor"_t);
+    const Window editor("Edytor");
+    EXPECT_THAT(editor.clippedCaptions(), IsEmpty());
+    editor.type("Data przelewu", "05032021");
+    fillInAsAskedFor(
+        editor,
+        {{"Pole nazwy odbiorcy nie zostało wypełnione", "Nazwa odbiorcy", "„Żółw” "},
+         {"Pole rachunku odbiorcy nie zostało wypełnione", "Nr rachunku odbiorcy", "12 34  "},
+         {"Proszę podać kwotę różną od zera", "Kwota", "1 234.5"},
+         {"Pole numeru rachunku zleceniodawcy nie zostało wypełnione", "Nr rachunku zleceniodawcy", "56"},
+         {"Pole nazwy zleceniodawcy nie zostało wypełnione", "Nazwa zleceniodawcy", "Łąka"}});
+    editor.type("Waluta", "jpy");
+    EXPECT_THAT(sql("SELECT * FROM PRZELEW"), IsEmpty());
+    storeWithoutPrinting(editor);
+    EXPECT_THAT(sql("SELECT * FROM PRZELEW"),
+                ElementsAre("1|2021-03-05|\"Żółw\" |12 34|P|123450|56|Łąka||JPY"));
+}
+
+TEST_F(Editors, ATaxTransferIsCheckedFieldByFieldAndStored) {
+    EDYCJAPRZELEWUPODATKI()->New("Edytor"_t);
+    const Window editor("Edytor");
+    EXPECT_THAT(editor.clippedCaptions(), IsEmpty());
+    editor.choose("Rodzaj", "Wpłata");
+    fillInAsAskedFor(
+        editor,
+        {{"Pole nazwy i adresu organu podatkowego nie zostało wypełnione", "Nazwa i adres organu podatkowego",
+          "US"},
+         {"Pole numeru rachunku bankowego organu podatkowego nie zostało wypełnione",
+          "Nr rachunku bankowego organu podatk.", "12"},
+         {"Proszę podać kwotę różną od zera", "Kwota", "7"},
+         {"Pole nazwy zobowiązanego nie zostało wypełnione", "Nazwa i adres zobowiązanego", "Łąka"},
+         {"Proszę podać NIP lub identyfikator uzupełniający", "NIP lub identyfikator uzupełniający", "99"},
+         {"Proszę podać symbol formularza", "Symbol formularza", "vat-77"}});
+    user.answer("VAT-77", false);
+    editor.press("OK");
+    EXPECT_TRUE(editor.hasFocus("Symbol formularza"));
+    editor.choose("Symbol formularza", "PIT-4R");
+    storeWithoutPrinting(editor);
+    EXPECT_THAT(
+        sql("SELECT NAZWA, KONTO, RODZAJ, KWOTA, NRRACH, NAZWAZL, ID, TYPID, OKRES, SYMBOL FROM PRZELEWP"),
+        ElementsAre("US|12|W|700||Łąka|99|N|21M01  |PIT-4R"));
+}
+
+TEST_F(Editors, AZusTransferIsCheckedFieldByFieldAndStoredWithItsDeclaration) {
+    EDYCJAPRZELEWUZUS()->New("Edytor"_t, OtworzZbior("PRZELEWZ"));
+    const Window editor("Edytor");
+    EXPECT_THAT(editor.clippedCaptions(), IsEmpty());
+    EXPECT_FALSE(editor.field("Numer tytułu wykonawczego").isEnabled());
+    editor.choose("Typ należności", "FEP");
+    EXPECT_EQ(editor.text("Nr rachunku bankowego ZUS"), "68101010230000261395400000");
+    editor.choose("Typ wpłaty", "E - koszty egzekucyjne");
+    editor.type("Numer tytułu wykonawczego", "TW/1");
+    editor.type("Numer deklaracji", "2");
+    fillInAsAskedFor(
+        editor,
+        {{"Proszę podać kwotę różną od zera.", "Kwota", "7,01"},
+         {"Pole numeru rachunku bankowego zleceniodawcy nie zostało wypełnione.",
+          "Nr rachunku bankowego płatnika", "1"},
+         {"Pole nazwy skróconej płatnika lub nazwiska i imienia płatnika nie zostało wypełnione.",
+          "Nazwa skrócona lub nazwisko i imię płatnika", "Łąka"},
+         {"NIP płatnika nie został jeszcze podany.", "NIP płatnika", "PL12-3"},
+         {"Identyfikator uzupełniający płatnika nie został jeszcze podany.", "Identyfikator uzupełniający",
+          "4"},
+         {"Numer deklaracji nie może być inny niż 01, 40, 51, 70 lub 80.", "Numer deklaracji", "40"}});
+    storeWithoutPrinting(editor);
+    EXPECT_THAT(sql("SELECT NRZUS, KWOTA, NIP, TYPIDU, IDU, TYP, DEKLAR, NRDEKLAR, DECYZJA FROM PRZELEWZ"),
+                ElementsAre("4|701|12-3|N|4|E|052021|40|TW/1"));
+}
+
+TEST_F(Editors, ReopeningAndConfirmingLosesNothingAndOffersNoPrintout) {
+    const auto roundTrip = [&]<class Editor>(const std::string& table, const std::string& record) {
+        SCOPED_TRACE(record);
+        insert(table, record);
+        const Lines before = sql("SELECT * FROM " + table);
+        EXPECT_FALSE(edit<Editor>()->SaZmiany());
+        Window("Edytor").press("OK");
+        EXPECT_EQ(Window::find("Edytor"), nullptr);
+        EXPECT_EQ(sql("SELECT * FROM " + table), before);
+    };
+    for (const std::string change :
+         {"WALUTA = ''", "WALUTA = 'xyz1'", "KWOTA = -123456789012345", "DATA = 'jutro'",
+          "TYTULEM = hex(zeroblob(80)) || char(10) || ' '", "RODZAJ = 'W', NRRACH = ''"})
+        roundTrip.operator()<EdycjaPrzelewu>("PRZELEW", ordinaryTransfer + ", " + change);
+    for (const std::string change :
+         {"OKRES = '21J3112'", "OKRES = '00R    '", "OKRES = '21D0403'", "TYPID = '3', SYMBOL = 'spoza'"})
+        roundTrip.operator()<EdycjaPrzelewuPodatki>("PRZELEWP", taxTransfer + ", " + change);
+    for (const std::string change : {"TYP = 'A'", "TYP = 'E'", "TYP = 'S', DEKLAR = '002017', DECYZJA = ''",
+                                     "TYP = 'D', DATA = '2005-07-31', DEKLAR = '000000', NRDEKLAR = 0"})
+        roundTrip.operator()<EdycjaPrzelewuZUS>("PRZELEWZ", zusTransfer + ", " + change);
+}
+
+TEST_F(Editors, AChangeInAnyFieldIsNoticed) {
+    const auto eachField = [&]<class Editor>(const std::string& table, const std::string& record,
+                                             const Lines& changes) {
+        insert(table, record);
+        const auto editor = edit<Editor>();
+        for (const std::string& change : changes) {
+            sql("UPDATE " + table + " SET " + record + ", " + change);
+            DbGoto(1);
+            EXPECT_TRUE(editor->SaZmiany()) << table << ": " << change;
+        }
+    };
+    eachField.operator()<EdycjaPrzelewu>("PRZELEW", ordinaryTransfer,
+                                         {"DATA = ''", "NAZWA = ''", "KONTO = ''", "RODZAJ = 'W'",
+                                          "KWOTA = 1", "NRRACH = ''", "NAZWAZL = ''", "TYTULEM = ''",
+                                          "WALUTA = ''"});
+    eachField.operator()<EdycjaPrzelewuPodatki>(
+        "PRZELEWP", taxTransfer,
+        {"NAZWA = ''", "KONTO = ''", "NAZWAZL = ''", "ID = ''", "TYPID = 'R'", "OKRES = '22J1503'",
+         "OKRES = '21D1503'", "OKRES = '21J1603'", "OKRES = '21J1504'", "SYMBOL = ''", "ZOBOW = ''"});
+    eachField.operator()<EdycjaPrzelewuZUS>("PRZELEWZ", zusTransfer + ", TYP = 'A'",
+                                            {"NRZUS = 1", "NAZWAZL = ''", "NIP = ''", "TYPIDU = 'P'",
+                                             "IDU = ''", "TYP = 'B'", "DEKLAR = '032017'", "NRDEKLAR = 40",
+                                             "DECYZJA = ''"});
+}
+
+TEST_F(Editors, AStoreThatFailsSaysWhyAndKeepsTheWindowWithItsInput) {
+    const NumerObszaru other = insert("PRZELEW", ordinaryTransfer);
+    OtworzZbior("PRZELEW");
+    edit<EdycjaPrzelewu>();
+    const Window editor("Edytor");
+    editor.type("Kwota", "9");
+    const auto expectRefusal = [&](const std::string& reason) {
+        editor.press("OK");
+        EXPECT_THAT(user.notices(),
+                    ElementsAre(testing::AllOf(HasSubstr("nie zostały zapisane"), HasSubstr(reason))));
+        ASSERT_TRUE(editor.isOpen());
+        EXPECT_THAT(editor.text("Kwota"), testing::StartsWith("9"));
+        EXPECT_THAT(sql("SELECT * FROM PRZELEW WHERE KWOTA != 123456"), IsEmpty());
+    };
+    {
+        DbSelectArea(other);
+        const BlokadaRekordu lock;
+        expectRefusal("używany");
+    }
+    {
+        const FileSizeLimit limit(100);
+        expectRefusal("przelewy.db");
+    }
+    sql("DELETE FROM PRZELEW");
+    expectRefusal("usunięty");
+}
+
+TEST_F(Editors, ANewTransferThatFailsToStoreLeavesNoRecordAndCanBeStoredLater) {
+    const auto editor = New<EdycjaPrzelewu>("Edytor"_t);
+    editor->ustawOdbiorce("Alfa"_t);
+    editor->ustawZleceniodawce();
+    editor->ustawKwote(Grosze{-5});
+    {
+        const FileSizeLimit limit(100);
+        Window("Edytor").press("OK");
+    }
+    EXPECT_THAT(user.notices(), SizeIs(1));
+    storeWithoutPrinting(Window("Edytor"));
+    EXPECT_THAT(sql("SELECT RECNO, KWOTA FROM PRZELEW"), ElementsAre("1|-5"));
+}
+
+TEST_F(Editors, TheEditedRecordIsStoredThoughAnotherOneHasBecomeCurrent) {
+    insert("PRZELEW", ordinaryTransfer);
+    insert("PRZELEW", ordinaryTransfer);
+    edit<EdycjaPrzelewu>();
+    DbGoto(1);
+    Window("Edytor").type("Kwota", "9");
+    Window("Edytor").key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_THAT(sql("SELECT KWOTA FROM PRZELEW"), ElementsAre("123456", "900"));
+}
+
+TEST_F(Editors, CancellingAsksOnlyWhenInputWouldBeLost) {
+    insert("PRZELEW", ordinaryTransfer);
+    edit<EdycjaPrzelewu>();
+    Window("Edytor").key(Qt::Key_F10);
+    EXPECT_EQ(Window::find("Edytor"), nullptr);
+
+    for (const NumerRekordu record : {0, 1}) {
+        New<EdycjaPrzelewu>("Edytor"_t, Select(), record);
+        const Window editor("Edytor");
+        editor.type("Tytułem", "nowy");
+        for (const bool discard : {false, true}) {
+            user.answer("porzucić", discard);
+            editor.key(Qt::Key_Escape);
+            EXPECT_NE(editor.isOpen(), discard);
+        }
+    }
+    EXPECT_THAT(sql("SELECT TYTULEM FROM PRZELEW"), ElementsAre("Faktura 7"));
+}
+
+TEST_F(Editors, EnterWalksTheFieldsInTheirOrder) {
+    New<EdycjaPrzelewu>("Edytor"_t);
+    const Window editor("Edytor");
+    for (const QString caption :
+         {"Data przelewu", "Nazwa odbiorcy", "Nr rachunku odbiorcy", "Odbiorca", "Rodzaj", "Kwota", "Waluta",
+          "Nr rachunku zleceniodawcy", "Nazwa zleceniodawcy", "Zleceniodawca", "Tytułem", "OK"}) {
+        EXPECT_TRUE(editor.hasFocus(caption)) << caption.toStdString();
+        editor.key(editor.widget().focusWidget()->inherits("QPushButton") ? Qt::Key_Tab : Qt::Key_Return);
+    }
+}
+
+TEST_F(Editors, EachWindowRemembersItsOwnPayersAccountAcrossACashPayment) {
+    const QString account = "Nr rachunku bankowego zobowiązanego";
+    New<EdycjaPrzelewuPodatki>("A"_t)->ustawNumerRachunkuZleceniodawcy("111 "_t);
+    New<EdycjaPrzelewuPodatki>("B"_t)->ustawNumerRachunkuZleceniodawcy("222"_t);
+    for (const QString title : {"A", "A", "B"})
+        Window(title).choose("Rodzaj", "Wpłata");
+    EXPECT_EQ(Window("A").text(account), "");
+    EXPECT_FALSE(Window("A").field(account).isEnabled());
+    Window("A").choose("Rodzaj", "Przelew");
+    EXPECT_EQ(Window("A").text(account), "111");
+}
+
+TEST_F(Editors, ALoadedTransferShowsItsAmountInItsCurrency) {
+    insert("PRZELEW", ordinaryTransfer + ", WALUTA = 'EUR'");
+    edit<EdycjaPrzelewu>();
+    const Window editor("Edytor");
+    const auto unit = [&] { return editor.field("Kwota").findChild<QLabel*>()->text(); };
+    EXPECT_EQ(unit(), "EUR");
+    editor.choose("Waluta", "USD");
+    EXPECT_EQ(unit(), "USD");
+}
+
+TEST_F(Editors, ThePrintOfferPrintsTheStoredTransferWhateverIsSelectedMeanwhile) {
+    const NumerObszaru watcher = insert("PRZELEWP", taxTransfer);
+    const NumerObszaru area = OtworzZbior("PRZELEWP");
+    const auto editor = New<EdycjaPrzelewuPodatki>("Edytor"_t, area);
+    editor->wstawDane();
+    editor->dopasujPola();
+    editor->ustawKwote(Grosze{777});
+    const auto storedAndLocked = [&] {
+        DbSelectArea(watcher);
+        DbGoto(2);
+        return !Eof() && !RecLock();
+    };
+
+    user.answer(printOffer, true, [&] {
+        DbSelectArea(area);
+        DbGoto(1);
+        EXPECT_TRUE(storedAndLocked());
+    });
+    user.when("Wybór drukarki", [&](const Window& dialog) {
+        EXPECT_TRUE(storedAndLocked());
+        dialog.press("Drukuj");
+    });
+    Window("Edytor").press("OK");
+    EXPECT_THAT(Pdf(printouts().at(0)).text(), HasSubstr("**7,77"));
+    EXPECT_FALSE(storedAndLocked());
+}
+
+TEST_F(Editors, TheOrdinarySettersFillATransferIn) {
+    const auto editor = New<EdycjaPrzelewu>("Edytor"_t, std::nullopt, 5);
+    const NumerObszaru selected = OtworzZbior("PRZELEWZ");
+    editor->ustawOdbiorce("Żółw"_t);
+    editor->ustawOdbiorce("nikt"_t);
+    editor->ustawZleceniodawce();
+    EXPECT_EQ(Select(), selected);
+    editor->ustawKwote(Grosze{12300});
+    editor->ustawDate({2021, 1, 2});
+    editor->ustawDate({});
+    editor->ustawRodzaj("W"_t);
+    editor->ustawTytulem("FV 7"_t);
+    const std::string note(120, 'x');
+    editor->ustawPodzielonaPlatnosc(Grosze{2300}, "PL12-3"_t, {}, fromUtf8(note));
+    storeWithoutPrinting(Window("Edytor"));
+    EXPECT_THAT(sql("SELECT * FROM PRZELEW"),
+                ElementsAre("1|2021-01-02|Żółw#i Syn Leśna 7 34-500 Zakopane|33 44|W|12300|11 22|Łąka s.c. |"
+                            "/VAT/23,00/IDC/123/INV/FV 7/TXT/" +
+                            note + "|PLN"));
+}
+
+TEST_F(Editors, TheTaxSettersFillATransferIn) {
+    const auto editor = New<EdycjaPrzelewuPodatki>("Edytor"_t);
+    editor->ustawNazweOrganuPodatkowego("US"_t);
+    editor->ustawKwote(Grosze{100});
+    editor->ustawNumerRachunkuZleceniodawcy("11 "_t);
+    editor->ustawNazweZleceniodawcy("Łąka"_t);
+    editor->ustawNIP("123-456-32-18"_t);
+    editor->ustawNIP("zły"_t);
+    editor->ustawRegon("1"_t);
+    editor->ustawPesel("70010112345"_t);
+    editor->ustawOkres(2005, "K"_t, 3);
+    editor->ustawSymbol(" VAT-7K "_t);
+    storeWithoutPrinting(Window("Edytor"));
+    EXPECT_THAT(sql("SELECT KONTO, NRRACH, ID, TYPID, OKRES, SYMBOL FROM PRZELEWP"),
+                ElementsAre("88 1010 0071 2222 1234 5632 1800|11|70010112345|P|05K03  |VAT-7K"));
+}
+
+TEST_F(Editors, ThePeriodsNumbersFollowItsType) {
+    insert("PRZELEWP", taxTransfer);
+    const std::vector<std::pair<QStringList, std::string>> cases{{{"D - Dekada"}, "21D0403"},
+                                                                 {{"R - Rok"}, "21R    "},
+                                                                 {{"R - Rok", "M - Miesiąc"}, "21M12  "},
+                                                                 {{"P - Półrocze", "J - Dzień"}, "21J0201"}};
+    for (const auto& [choices, code] : cases) {
+        sql("UPDATE PRZELEWP SET OKRES = '21J1503'");
+        edit<EdycjaPrzelewuPodatki>();
+        for (const QString& type : choices)
+            Window("Edytor").choose("Typ okresu", type);
+        Window("Edytor").press("OK");
+        EXPECT_THAT(sql("SELECT OKRES FROM PRZELEWP"), ElementsAre(code));
+    }
+}
+
+TEST_F(Editors, AnOldZusTransfersDeclarationIsClearedAndRestoredWithItsType) {
+    insert("PRZELEWZ", zusTransfer + ", DATA = '2005-07-31', TYP = 'S', NRDEKLAR = 7, DECYZJA = ''");
+    edit<EdycjaPrzelewuZUS>();
+    const Window editor("Edytor");
+    const auto declaration = [&] {
+        return editor.text("Rok deklaracji") + " " + editor.text("Miesiąc deklaracji") + " " +
+               editor.text("Numer deklaracji");
+    };
+    editor.choose("Typ wpłaty", "D - dodatkowa opłata");
+    EXPECT_EQ(declaration(), "0 styczeń 0");
+    editor.choose("Typ wpłaty", "S - składka za 1 m-c");
+    EXPECT_EQ(declaration(), "2017 luty 7");
+    editor.choose("Typ wpłaty", "E - koszty egzekucyjne");
+    editor.press("OK");
+    EXPECT_THAT(sql("SELECT DEKLAR, NRDEKLAR FROM PRZELEWZ"), ElementsAre("000000|0"));
+}
+
+TEST_F(Editors, AnOlderDuesTypeIsKeptAndAnUnknownOneHasToBeChosen) {
+    for (const std::string type : {"53", "7"}) {
+        insert("PRZELEWZ", zusTransfer + ", NRZUS = " + type);
+        edit<EdycjaPrzelewuZUS>();
+        Window("Edytor").press("OK");
+    }
+    EXPECT_THAT(user.notices(), ElementsAre("Proszę wybrać typ należności."));
+    EXPECT_EQ(Window("Edytor").text("Nr rachunku bankowego ZUS"), "");
+    EXPECT_THAT(sql("SELECT NRZUS FROM PRZELEWZ"), ElementsAre("3", "7"));
+}
+
+TEST_F(Editors, TheSplitPaymentDialogAsksForWhatIsMissingAndSetsTheTitle) {
+    const auto editor = New<EdycjaPrzelewu>("Edytor"_t);
+    editor->ustawKwote(Grosze{12300});
+    editor->ustawTytulem("zaliczka"_t);
+    Window("Edytor").key(Qt::Key_F6);
+    const Window dialog("Płatność podzielona");
+    EXPECT_THAT(dialog.clippedCaptions(), IsEmpty());
+    EXPECT_EQ(dialog.text("Kwota zapłaty"), "123,00");
+    fillInAsAskedFor(dialog, {{"Proszę wprowadzić NIP odbiorcy", "NIP odbiorcy", "pl11-1"},
+                              {"Proszę wprowadzić kwotę VAT", "Kwota VAT", "23"},
+                              {"Proszę wprowadzić numer faktury", "Numer faktury", "FV 1"}});
+    EXPECT_EQ(Window("Edytor").text("Tytułem"), "zaliczka");
+    dialog.press("OK");
+    EXPECT_EQ(Window("Edytor").text("Tytułem"), "/VAT/23,00/IDC/111/INV/FV 1/TXT/zaliczka");
+}
+
+TEST_F(Editors, AContractorFillsTheRecipientAndASplitPaymentsNipAndIsRemembered) {
+    New<EdycjaPrzelewu>("Edytor"_t)->ustawTytulem("/VAT/5,5/IDC/111/INV/A"_t);
+    const Window editor("Edytor");
+    editor.pressInMenuOf("Odbiorca", contractor);
+    const Window picker("Wybierz kontrahenta");
+    EXPECT_THAT(picker.clippedCaptions(), IsEmpty());
+    EXPECT_THAT(picker.column(0), ElementsAre("Alfa", "Żółw"));
+    picker.key(Qt::Key_End);
+    picker.key(Qt::Key_Return);
+    EXPECT_FALSE(picker.isOpen());
+    EXPECT_EQ(editor.text("Nazwa odbiorcy"), "Żółw i Syn 34-500 Zakopane Leśna 7");
+    EXPECT_EQ(editor.text("Nr rachunku odbiorcy"), "33 44");
+    EXPECT_EQ(editor.text("Tytułem"), "/VAT/5,50/IDC/123/INV/A");
+
+    New<EdycjaPrzelewuPodatki>("Podatek"_t);
+    Window("Podatek").pressInMenuOf("Urząd skarbowy", contractor);
+    EXPECT_THAT(Window("Wstaw urząd skarbowy").currentRow(), testing::StartsWith("Żółw|"));
+}
+
+TEST_F(Editors, TheLastChoiceGoesByIdOrByRecordNumber) {
+    OtworzZbior("KLIENT");
+    for (const bool byId : {true, false}) {
+        OstatniWybor choice;
+        choice.przywroc(byId);
+        EXPECT_EQ(Odczytaj(kolumna::NAZWA_SKR), byId ? "Alfa"_t : "Żółw"_t) << "the first one is number 1";
+        DbGoto(byId ? 1 : 2);
+        const NumerRekordu chosen = RecNo();
+        choice.zapamietaj(byId);
+        DbGoto(0);
+        choice.przywroc(byId);
+        EXPECT_EQ(RecNo(), chosen);
+    }
+}
+
+TEST_F(Editors, TheOwnFirmFillsThePayerWhoseIdentifierThenFollowsItsType) {
+    New<EdycjaPrzelewuPodatki>("Edytor"_t);
+    const Window editor("Edytor");
+    const QString identifier = "NIP lub identyfikator uzupełniający";
+    editor.choose("Rodzaj", "Wpłata");
+    editor.choose("Typ identyfikatora", "2 - Paszport");
+    editor.pressInMenuOf("Zobowiązany", ownFirm);
+    EXPECT_EQ(editor.text("Nazwa i adres zobowiązanego"), "Łąka s.c. Polna 3 30-001 Kraków");
+    EXPECT_EQ(editor.text("Nr rachunku bankowego zobowiązanego"), "");
+    EXPECT_EQ(editor.text("Typ identyfikatora") + editor.text(identifier), "N - NIP1234563218");
+    for (const QString type : {"R - REGON", "P - PESEL"}) {
+        editor.choose("Typ identyfikatora", type);
+        EXPECT_EQ(editor.text(identifier), "123456785");
+    }
+}
+
+TEST_F(Editors, APartnerFillsTheZusPayerEvenIntoADisabledAccount) {
+    New<EdycjaPrzelewuZUS>("Edytor"_t, OtworzZbior("PRZELEWZ"));
+    const Window editor("Edytor");
+    editor.choose("Rodzaj", "Wpłata");
+    editor.pressInMenuOf("Płatnik", partner);
+    Window("Wybierz wspólnika").key(Qt::Key_F2);
+    EXPECT_THAT(
+        (Lines{editor.text("Nazwa skrócona lub nazwisko i imię płatnika"),
+               editor.text("Nr rachunku bankowego płatnika"), editor.text("NIP płatnika"),
+               editor.text("Typ drugiego identyfikatora"), editor.text("Identyfikator uzupełniający")}),
+        ElementsAre("Kowal Jan Wólka 12 05-100 Nowa Wieś", "66", "777", "P - PESEL", "70010112345"));
+}
+
+TEST_F(Editors, APickerChoosesNothingFromAnEmptyTableAndCanAddFindAndEditItsRecords) {
+    struct Case {
+        QString entry, picker, added, edited;
+        QStringList requiredFields;
+    };
+    sql("DELETE FROM KLIENT; DELETE FROM WSPOLNIK");
+    New<EdycjaPrzelewu>("Edytor"_t);
+    for (const Case& kind :
+         {Case{contractor,
+               "Wybierz kontrahenta",
+               "Nowy kontrahent",
+               "Edycja kontrahenta",
+               {"Nazwa skrócona", "Nazwa pełna"}},
+          Case{partner, "Wybierz wspólnika", "Nowy wspólnik", "Wstaw wspólnika", {"Nazwisko"}}}) {
+        Window("Edytor").type("Nazwa odbiorcy", "dawny");
+        Window("Edytor").pressInMenuOf("Odbiorca", kind.entry);
+        const Window picker(kind.picker);
+        picker.press("Wybierz");
+        picker.press("Edytuj");
+        EXPECT_EQ(Window("Edytor").text("Nazwa odbiorcy"), "dawny");
+        EXPECT_EQ(Window::find(kind.edited), nullptr);
+
+        for (const QString name : {"Źrebię", "Baran"}) {
+            picker.key(Qt::Key_F3);
+            EXPECT_THAT(Window(kind.added).clippedCaptions(), IsEmpty());
+            for (const QString& field : kind.requiredFields)
+                Window(kind.added).type(field, name);
+            Window(kind.added).press("OK");
+        }
+        picker.key(Qt::Key_F7);
+        Window("Wyszukiwanie").type("Szukany tekst", "źREB");
+        Window("Wyszukiwanie").key(Qt::Key_Return);
+        picker.key(Qt::Key_F4);
+        Window(kind.edited).type("Numer rachunku", "99");
+        Window(kind.edited).press("OK");
+        picker.press("Wybierz");
+        EXPECT_THAT(Window("Edytor").text("Nazwa odbiorcy"), testing::StartsWith("Źrebię"));
+        EXPECT_EQ(Window("Edytor").text("Nr rachunku odbiorcy"), "99");
+    }
+    EXPECT_THAT(sql("SELECT count(DISTINCT ID) FROM KLIENT WHERE ID > 0"), ElementsAre("2"));
+}
+
+TEST_F(Editors, TheFirmsDataIsEditedInItsOneRecord) {
+    desktop::editOwnFirm();
+    Window("Dane firmy").type("REGON", "5");
+    Window("Dane firmy").press("OK");
+    EXPECT_THAT(sql("SELECT ULICA, REGON FROM FIRMA"), ElementsAre("Polna|5"));
+}
+
+} // namespace
+} // namespace przelewy::test

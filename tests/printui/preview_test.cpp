@@ -1,0 +1,114 @@
+#include "desktop/widgets/control.h"
+#include "support/host_test.h"
+
+#include <QScrollBar>
+
+namespace przelewy::test {
+namespace {
+
+using enum XbpScrollBar::Polecenie;
+
+/// A preview with a view of 500 x 700 pixels, on two sheets: the first is red, the second blue.
+class Preview : public HostTest {
+protected:
+    Preview() {
+        auto printer = DRUKARKAPRZELEWOW()->New();
+        printer->create();
+        preview.printer = printer;
+        preview.drawBlock = [this](int page, int& count) {
+            drawn.push_back(page);
+            count = 4;
+            XbpPresSpace& space = preview.presSpace();
+            const Segment segment = space.GraSegOpen();
+            space.setColor(page == 1 ? Kolor{255, 0, 0} : Kolor{0, 0, 255}, {});
+            space.GraBox({0, 1485}, {1050, 2970}, Wypelnienie::Pelne); // The top-left quarter.
+            space.GraSegClose();
+            return segment;
+        };
+        preview.create();
+    }
+
+    static std::shared_ptr<OknoModalne> newWindow() {
+        auto created = New<OknoModalne>();
+        created->create({600, 600}, "Okno"_t);
+        created->show();
+        return created;
+    }
+
+    QColor shownAt(int x, int y) const {
+        return desktop::widgetOf(preview.oView).grab().toImage().pixel(x, y);
+    }
+    std::string counter() const {
+        return desktop::widgetOf(preview.oPagePos).property("text").toString().toStdString();
+    }
+
+    std::shared_ptr<OknoModalne> window = newWindow();
+    PodgladPrzelewow& preview = PODGLADPRZELEWOW()->New(
+        window->drawingarea(), Punkt{}, Wymiary{DpiScale::Descale(516), DpiScale::Descale(716)});
+    std::vector<int> drawn;
+};
+
+TEST_F(Preview, RecordsEachSheetOnceAndPagesThroughThem) {
+    EXPECT_EQ(counter(), "1/2");
+    EXPECT_EQ(shownAt(100, 100), Qt::red);
+    EXPECT_EQ(shownAt(400, 600), Qt::white);
+    for (int press = 0; press < 2; ++press)
+        Window("Okno").press("+");
+    EXPECT_EQ(counter(), "2/2");
+    EXPECT_EQ(shownAt(100, 100), Qt::blue);
+    for (int press = 0; press < 2; ++press)
+        Window("Okno").press("-");
+    EXPECT_EQ(preview.pageNo(), 1);
+
+    preview.zoom(2);
+    EXPECT_EQ(shownAt(400, 600), Qt::red);
+    preview.print();
+    EXPECT_THAT(printouts(), SizeIs(1));
+    EXPECT_THAT(drawn, ElementsAre(1, 2, 3));
+}
+
+TEST_F(Preview, ZoomSetsTheBarsAndTheViewport) {
+    preview.zoom(0.75);
+    EXPECT_EQ(preview.zoomFactor, 1);
+    EXPECT_EQ(preview.setViewPort(), (Prostokat{0, 0, 500, 700}));
+    preview.zoom(2);
+    EXPECT_EQ(preview.hScroll.maksimum(), 500);
+    EXPECT_EQ(preview.vScroll.scrollBoxSize(), 350);
+    EXPECT_EQ(preview.setViewPort(), (Prostokat{0, -700, 1000, 700}));
+    preview.setOrigin(-9000, 9000);
+    EXPECT_EQ(preview.setViewPort(), (Prostokat{-500, 0, 500, 1400}));
+}
+
+TEST_F(Preview, ScrollEventsMoveTheSheet) {
+    struct Case {
+        int from;
+        XbpScrollBar::Przewiniecie event;
+        int to;
+    };
+    const std::vector<Case> cases{{250, {250, KrokNaprzod}, 500}, {100, {100, KrokWstecz}, 0},
+                                  {500, {500, KrokWstecz}, 500},  {0, {0, KrokNaprzod}, 0},
+                                  {0, {120, Puszczenie}, 120},    {0, {120, Przeciaganie}, 0}};
+    preview.zoom(2);
+    for (const auto& [from, event, to] : cases) {
+        preview.hScroll.setData(from);
+        preview.zoom();
+        preview.przewin(preview.hScroll, event);
+        EXPECT_EQ(preview.hScroll.getData(), to);
+        EXPECT_EQ(preview.setViewPort().x1, -to);
+    }
+}
+
+TEST_F(Preview, TheRealArrowsStepOnceAndWorkAtBothEnds) {
+    preview.zoom(2);
+    auto& bar = desktop::widgetOf<QScrollBar>(preview.vScroll);
+    std::vector<double> bottoms;
+    for (const auto arrow : {QScrollBar::SliderSingleStepAdd, QScrollBar::SliderSingleStepAdd,
+                             QScrollBar::SliderSingleStepAdd, QScrollBar::SliderSingleStepSub}) {
+        bar.triggerAction(arrow);
+        bottoms.push_back(preview.setViewPort().y1);
+    }
+    EXPECT_THAT(bottoms, ElementsAre(-350, 0, 0, -350));
+}
+
+} // namespace
+} // namespace przelewy::test

@@ -1,0 +1,260 @@
+#include "printui/printing_test.h"
+
+#include <QComboBox>
+
+namespace przelewy::test {
+namespace {
+
+using Printing = PrintingTest;
+using BothModes = PrintingModesTest;
+INSTANTIATE_TEST_SUITE_P(Printing, BothModes, testing::Bool());
+
+const QString fourUp = "Nadruk 4 przelewów na 1 stronie";
+
+TEST_P(BothModes, TheBuiltInPrinterGetsEverySheetAndEachJobIsANewFile) {
+    for (int job = 0; job < 2; ++job) {
+        willPress("Drukuj");
+        print();
+    }
+    ASSERT_THAT(printouts(), SizeIs(2));
+    const Pdf pdf(printouts()[0]);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_THAT(pdf.text(1), testing::AllOf(HasSubstr("ŻółwiSyn"), HasSubstr("odcinekdlaodbiorcy")));
+    EXPECT_EQ(dynamic_cast<DrukarkaExt*>(OknoWyboruDrukarkiPrzelewow::Drukarka.get()) != nullptr, GetParam());
+}
+
+TEST_P(BothModes, ThePreviewPrintsWithoutItsZoom) {
+    willPress("Podgląd", fourUp);
+    user.when(previewWindow, [](const Window& preview) {
+        EXPECT_TRUE(preview.hasFocus("Drukuj"));
+        EXPECT_THAT(preview.clippedCaptions(), IsEmpty());
+        preview.press("Powiększ");
+        preview.press("Drukuj");
+    });
+    print();
+    EXPECT_EQ(Window::find(previewWindow), nullptr);
+    const Pdf pdf(printouts().at(0));
+    EXPECT_EQ(pdf.paper(), (Wymiary{2970, 2100}));
+    // Row 3 of the lower right form, whose corner is at (1581.25, 1022.5).
+    EXPECT_EQ(pdf.textIn({1581.25 + 760, 1022.5 - 330, 1581.25 + 1110, 1022.5 - 270}), "1234,56");
+}
+
+TEST_P(BothModes, APdfGoesToTheChosenFileUnlessItsPathWouldBeGarbled) {
+    DrukarkaPDFKorzystajZXBPPDF = GetParam();
+    willPress("PDF", fourUp);
+    user.when(saveDialog, [&](const Window& dialog) { dialog.saveAs(path("Київ")); });
+    user.when(saveDialog, [&](const Window& dialog) { dialog.saveAs(path("Żółć")); });
+    print();
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("zawiera znaki")));
+    const Pdf pdf(path("Żółć.pdf"));
+    EXPECT_EQ(pdf.paper(), (Wymiary{2970, 2100}));
+    EXPECT_THAT(pdf.text(), HasSubstr("ŻółwiSyn"));
+    EXPECT_THAT(printouts(), IsEmpty());
+}
+
+TEST_F(Printing, OptionsAndCalibrationComeBackInTheNextDialog) {
+    const QString dateBox = "Drukuj datę wystawienia przelewu";
+    user.when(printerDialog + " [Folder wydruków (PDF)]", [&](const Window& dialog) {
+        EXPECT_TRUE(dialog.hasFocus("Drukuj"));
+        EXPECT_THAT(dialog.clippedCaptions(), IsEmpty());
+        dialog.choose("Typ wydruku", fourUp);
+        dialog.press(dateBox);
+        dialog.choose("Czcionka", "Verdana");
+        dialog.type("Przesunięcie w prawo", "3");
+        dialog.type("Przesunięcie w górę", "-2");
+        dialog.press("Drukuj");
+    });
+    print();
+    EXPECT_EQ(
+        readFile(path("MOSTAV.ini")),
+        "[Kalibracja]\nNadruk 4 przelewów na 1 stronie=3,-2\n\n[MOSTAV]\nCzcionka=Verdana\nDrukujDatę=nie\n"
+        "DrukujSzczegóły=tak\nOddzielneKratki=tak\nTypPrzelewu=Nadruk 4 przelewów na 1 stronie\n"
+        "WytłuśćCzcionkę=tak\n");
+    EXPECT_THAT(runShell("pdffonts " + printouts().at(0).string()).output, HasSubstr("DejaVuSans-Bold"));
+    const Pdf::Character first = Pdf(printouts().at(0)).characters().front();
+    EXPECT_NEAR(first.box.x1, 41.25 + 7.5 + 30, 2);
+
+    user.when(printerDialog, [&](const Window& dialog) {
+        EXPECT_EQ(dialog.text("Typ wydruku"), fourUp.toStdString());
+        EXPECT_EQ(dialog.text("Czcionka"), "Verdana");
+        EXPECT_FALSE(dialog.isTicked(dateBox));
+        dialog.choose("Typ wydruku", "Nadruk 2 przelewów na 1 stronie");
+        EXPECT_EQ(dialog.text("Przesunięcie w górę"), "-2") << "a type without a calibration takes it over";
+        dialog.type("Przesunięcie w górę", "9");
+        dialog.choose("Typ wydruku", fourUp);
+        EXPECT_EQ(dialog.text("Przesunięcie w górę"), "-2");
+        dialog.key(Qt::Key_Escape);
+    });
+    print();
+
+    insert("PRZELEWZ", zusTransfer);
+    user.when(printerDialog, [&](const Window& dialog) {
+        EXPECT_EQ(dialog.text("Typ wydruku"), "Wydruk 2 przelewów do ZUS na 1 stronie");
+        EXPECT_EQ(dialog.field("Typ wydruku").property("count"), 2);
+        EXPECT_FALSE(dialog.isTicked(dateBox));
+        dialog.press("Anuluj");
+    });
+    OknoDrukowaniaPrzelewow{New<PrzelewZUS>()};
+    EXPECT_THAT(printouts(), SizeIs(1));
+}
+
+TEST_F(Printing, AStoreThatCannotBeUsedStopsNothing) {
+    std::filesystem::create_directory(path("MOSTAV.ini"));
+    willPress("Drukuj");
+    print();
+    EXPECT_THAT(printouts(), SizeIs(1));
+}
+
+TEST_F(Printing, ACancelledSaveDialogLeavesThePrinterDialogOpenAndSavesNothing) {
+    user.when(printerDialog, [](const Window& dialog) {
+        dialog.press("PDF");
+        EXPECT_TRUE(dialog.isOpen());
+        dialog.press("Anuluj");
+    });
+    user.when(saveDialog, [](const Window& dialog) { dialog.press("Anuluj"); });
+    print();
+    EXPECT_FALSE(std::filesystem::exists(path("MOSTAV.ini")));
+}
+
+TEST_F(Printing, TheCloseBoxOfAnyWindowEndsTheWaitButDestroyDoesNot) {
+    const auto open = [](const Tekst& title) {
+        auto window = New<OknoModalne>();
+        window->create({100, 100}, title);
+        window->show();
+        return window;
+    };
+    const auto destroyed = open("Jedno"_t);
+    open("Drugie"_t);
+    bool waitedOn = false;
+    user.when(printerDialog, [&](const Window&) { destroyed->destroy(); });
+    user.when(printerDialog, [&](const Window&) {
+        waitedOn = true;
+        Window("Drugie").widget().close();
+    });
+    print();
+    EXPECT_TRUE(waitedOn);
+    EXPECT_EQ(Window::find(printerDialog), nullptr);
+    EXPECT_THAT(printouts(), IsEmpty());
+}
+
+/// Throws at the named step.
+template <class Printer>
+struct Failing : Printer {
+    using Printer::Printer;
+
+    std::string step;
+
+    void reach(const std::string& reached) const {
+        if (reached == step)
+            throw Blad("Awaria: " + step);
+    }
+    void setOrientation(Orientacja orientation) override {
+        reach(orientation == Orientacja::Pionowa ? "portrait" : "landscape");
+        Printer::setOrientation(orientation);
+    }
+};
+
+struct FailingPlain : Failing<DrukarkaPrzelewow> {
+    void newPage() override {
+        reach("page");
+        XbpPrinter::newPage();
+    }
+    void endDoc() override {
+        reach("end");
+        XbpPrinter::endDoc();
+    }
+};
+
+struct FailingExtended : Failing<DrukarkaExt> {
+    FailingExtended() : Failing(Rodzaj::Drukarka) {}
+
+    void GraArc(Punkt centre, double radius) override {
+        reach("page");
+        DrukarkaExt::GraArc(centre, radius);
+    }
+    void endPrinting() override {
+        reach("end");
+        DrukarkaExt::endPrinting();
+    }
+};
+
+TEST_P(BothModes, EachFailureGetsOneNoticeAndPrintsNothingAndTheNextPrintoutWorks) {
+    const auto plain = std::make_shared<FailingPlain>();
+    const auto extended = std::make_shared<FailingExtended>();
+    auto& printer = OknoWyboruDrukarkiPrzelewow::Drukarka;
+    printer = GetParam() ? std::shared_ptr<UrzadzenieDrukujace>(extended) : plain;
+    printer->create("Folder wydruków (PDF)"_t);
+
+    for (const std::string step : {"portrait", "landscape", "page", "end", ""}) {
+        EXPECT_THAT(printouts(), IsEmpty());
+        plain->step = extended->step = step;
+        step == "landscape" ? willPress("Drukuj", fourUp) : willPress("Drukuj");
+        print();
+        if (!step.empty()) {
+            EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Awaria: " + step)));
+        }
+        EXPECT_EQ(oDruk, nullptr);
+        EXPECT_EQ(Window::find("Proszę czekać"), nullptr);
+    }
+    EXPECT_EQ(Pdf(printouts().at(0)).pageCount(), 2);
+}
+
+TEST_F(Printing, APdfThatCannotBeWrittenIsReported) {
+    willPress("PDF");
+    user.when(saveDialog, [&](const Window& dialog) { dialog.saveAs(path("pełny")); });
+    {
+        const FileSizeLimit limit(10'000);
+        print();
+    }
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Nie można zapisać pliku")));
+    EXPECT_FALSE(std::filesystem::exists(path("pełny.pdf")));
+}
+
+TEST_P(BothModes, AJobGoesByThePrinterInHandWhenTheModeChangesUnderThePreview) {
+    willPress("Podgląd");
+    user.when(previewWindow, [&](const Window& preview) {
+        useExtendedMode(!GetParam());
+        UstalDrukarkaKorzystajZPrinter();
+        preview.press("Drukuj");
+    });
+    print();
+    EXPECT_THAT(Pdf(printouts().at(0)).text(), HasSubstr("ŻółwiSyn"));
+
+    willPress("Anuluj");
+    print();
+    const auto& next = OknoWyboruDrukarkiPrzelewow::Drukarka;
+    EXPECT_NE(dynamic_cast<DrukarkaExt*>(next.get()) != nullptr, GetParam());
+    EXPECT_EQ(next->devName(), "Folder wydruków (PDF)"_t);
+}
+
+/// Lists the given printers, and has no default one that opens.
+struct BrokenPrinters : ZrodloDrukarek {
+    std::vector<Tekst> names;
+
+    std::vector<Tekst> lista() const override { return names; }
+    Tekst domyslna() const override { throw Blad("brak"); }
+};
+
+TEST_P(BothModes, WithoutAUsableDefaultTheListIsTriedInTurn) {
+    const std::vector<std::pair<std::vector<Tekst>, std::string>> cases{
+        {{}, "Nie ma zainstalowanych żadnych drukarek"},
+        {{"A"_t, "B"_t}, "Żadna zainstalowana drukarka nie jest dostępna"},
+        {{"A"_t, "Folder wydruków (PDF)"_t, "B"_t}, ""}};
+    for (const auto& [names, failure] : cases) {
+        BrokenPrinters source;
+        source.names = names;
+        std::shared_ptr<UrzadzenieDrukujace> printer;
+        EXPECT_EQ(PrzygotujDrukarke(printer, source).empty(), !failure.empty());
+
+        Lines expected;
+        if (GetParam() && !names.empty())
+            expected.push_back("Proszę sprawdzić dostępność drukarki i ponownie uruchomić program. "
+                               "Drukarka może być niepodłączona lub nieudostępniona.");
+        if (!failure.empty())
+            expected.push_back(failure);
+        EXPECT_EQ(user.notices(), expected);
+    }
+}
+
+} // namespace
+} // namespace przelewy::test

@@ -1,0 +1,262 @@
+#include "desktop/tables/tables.h"
+#include "support/drawing.h"
+#include "support/host_test.h"
+
+#include <QTest>
+#include <QtWidgets>
+
+namespace przelewy::test {
+namespace {
+
+using Registers = HostTest;
+
+const QString title = "Przelewy i wpłaty";
+const QString printOffer = "Czy chcesz wydrukować";
+const QString deleteQuestion = "Czy na pewno chcesz usunąć wybrany przelew?";
+
+std::string numberedTransfers(int count) {
+    return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+           std::to_string(count) +
+           ") INSERT INTO PRZELEW (DATA, KWOTA, TYTULEM) SELECT '2021-01-01', i * 100, i FROM n";
+}
+
+std::string filterText(const Plan& plan) {
+    return desktop::tables().at(plan.WorkSpace).filterText().utf8();
+}
+
+TEST_F(Registers, EachShowsItsColumnsClonesAllButTheDateAndPrintsItsOwnForm) {
+    const auto check = [&](const auto* plans, const std::string& table, const std::string& record,
+                           const std::string& row, const std::string& caption) {
+        SCOPED_TRACE(table);
+        insert(table, record);
+        const auto plan = plans->New();
+        const Window window(title);
+        EXPECT_EQ(window.currentRow(), row);
+        EXPECT_THAT(window.clippedCaptions(), IsEmpty());
+
+        OtworzZbior("FIRMA");
+        window.key(Qt::Key_F3);
+        user.answer(printOffer, false);
+        Window("Klonowanie przelewu").press("OK");
+        const Lines rows = sql("SELECT * FROM " + table);
+        const std::size_t afterDate = std::string("1|2021-03-15").size();
+        EXPECT_EQ(rows.at(1), "2|" + Dzien::dzisiaj().iso() + rows.at(0).substr(afterDate));
+        EXPECT_THAT(window.currentRow(), testing::StartsWith(Dzien::dzisiaj().tekst().utf8()));
+
+        user.when("Wybór drukarki", [](const Window& dialog) { dialog.press("Drukuj"); });
+        window.key(Qt::Key_F5);
+        EXPECT_THAT(Pdf(printouts().at(0)).text(), HasSubstr(caption));
+        std::filesystem::remove_all(host.printoutFolder());
+
+        window.key(Qt::Key_F7);
+        EXPECT_THAT(Window("Wybierz filtr").clippedCaptions(), IsEmpty());
+        plan->destroy();
+        EXPECT_EQ(Window::find("Wybierz filtr"), nullptr);
+    };
+    check(PLANPRZELEWOW(), "PRZELEW", ordinaryTransfer + ", WALUTA = 'EUR'",
+          "15.03.2021|1234,56|EUR|Żółw i Syn|61 1090 1014 0000 0712 1981 2874|Przelew|"
+          "27 1140 2004 0000 3002 0135 5387|Łąka s.c.|Faktura 7",
+          "nazwaodbiorcy");
+    check(PLANPRZELEWOWPODATKI(), "PRZELEWP", taxTransfer + ", RODZAJ = 'W', NRRACH = ''",
+          "15.03.2021|VAT-7|21J1503|Urząd Skarbowy|88101000712222123456321800|Wpłata|1234,56||Łąka s.c.|"
+          "123 456-32-18|N|Decyzja 5",
+          "nazwaorganupodatkowego");
+    check(PLANPRZELEWOWZUS(), "PRZELEWZ", zusTransfer,
+          "15.03.2017|78101010230000261395200000|022017|01|Przelew|1234,56|27114020040000300201355387|"
+          "Łąka s.c.|123-456-32-18|R|123456785|U",
+          "NrrachunkubankowegoZUS");
+}
+
+TEST_F(Registers, WithoutATransferOnlyNewDoesAnything) {
+    New<PlanPrzelewow>();
+    const Window window(title);
+    for (const QString button : {"Klonuj", "Edytuj", "Drukuj", "Usuń", "Zaznacz"})
+        window.press(button);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    window.press("Eksport");
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Nie zaznaczono")));
+    window.key(Qt::Key_F2);
+    EXPECT_TRUE(Window("Nowy przelew").isOpen());
+}
+
+TEST_F(Registers, DeletionHitsTheRowThatWasAskedAboutWhateverHappensUnderTheQuestion) {
+    sql(numberedTransfers(3));
+    insert("PRZELEWZ", zusTransfer);
+    const auto zus = New<PlanPrzelewowZUS>();
+    zus->setTitle("ZUS"_t);
+    New<PlanPrzelewow>()->setTitle("Drugi"_t);
+    const auto plan = New<PlanPrzelewow>();
+    const Window window(title);
+    window.key(Qt::Key_Up);
+
+    user.answer(deleteQuestion, false);
+    window.key(Qt::Key_F8);
+    user.answer(deleteQuestion, true, [&] {
+        zus->Przegladarka->odswiez();
+        EXPECT_EQ(Select(), plan->WorkSpace) << "listing the ZUS accounts moves no selection";
+        DbGoTop();
+        DbSelectArea(zus->WorkSpace);
+    });
+    window.key(Qt::Key_F8);
+    EXPECT_THAT(sql("SELECT count(*) FROM PRZELEWZ"), ElementsAre("1"));
+    EXPECT_THAT(window.column(1), ElementsAre("1,00", "3,00"));
+    EXPECT_THAT(Window("Drugi").column(1), ElementsAre("1,00", "3,00"));
+}
+
+TEST_F(Registers, TheBrowserMovesByKeyWheelMouseAndScrollBarThroughALargeTable) {
+    sql(numberedTransfers(12'000));
+    const auto plan = New<PlanPrzelewow>();
+    const Window window(title);
+    const auto current = [&] {
+        return std::stoi(window.currentRow().substr(window.currentRow().rfind('|') + 1));
+    };
+    const auto top = [&] { return std::stoi(window.column(8).front()); };
+    const int page = static_cast<int>(window.column(8).size());
+    EXPECT_EQ(top(), 12'001 - page);
+
+    const std::vector<std::pair<Qt::Key, int>> keys{{Qt::Key_Down, 12'000}, {Qt::Key_PageUp, 12'000 - page},
+                                                    {Qt::Key_Home, 1},      {Qt::Key_Up, 1},
+                                                    {Qt::Key_Down, 2},      {Qt::Key_PageDown, 2 + page}};
+    for (const auto& [key, expected] : keys) {
+        window.key(key);
+        EXPECT_EQ(current(), expected);
+    }
+
+    QWidget* rows = window.widget().findChild<QTableView*>()->viewport();
+    QWheelEvent wheel({}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(rows, &wheel);
+    EXPECT_EQ(top(), page + 4);
+    EXPECT_EQ(current(), top()) << "the current row is carried along";
+    QTest::mouseClick(rows, Qt::LeftButton, {}, {20, 55});
+    EXPECT_EQ(current(), top() + 2);
+    DbSelectArea(plan->WorkSpace);
+    EXPECT_EQ(RecNo(), current());
+
+    auto* bar = rows->parentWidget()->parentWidget()->findChild<QScrollBar*>({}, Qt::FindDirectChildrenOnly);
+    bar->setValue(1000);
+    EXPECT_EQ(top(), 1001);
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(top(), 12'001 - page);
+}
+
+TEST_F(Registers, AClickOnAnIndexedHeaderOrdersTheListAndKeepsTheCurrentRow) {
+    sql("INSERT INTO PRZELEW (DATA, NAZWA) VALUES ('2021-01-02', 'Łoś'), ('2021-01-01', 'Mak'), "
+        "('2021-01-03', 'las')");
+    New<PlanPrzelewow>();
+    const Window window(title);
+    EXPECT_THAT(window.column(3), ElementsAre("Mak", "Łoś", "las"));
+    for (const int column : {3, 1}) {
+        window.clickHeader(column);
+        EXPECT_THAT(window.column(3), ElementsAre("las", "Łoś", "Mak"));
+        EXPECT_EQ(window.currentRow(), "03.01.2021|0,00||las||Wpłata|||");
+    }
+}
+
+TEST_F(Registers, TheWindowComesBackInItsLastSize) {
+    const auto first = New<PlanPrzelewow>();
+    Window(title).widget().resize(780, 400);
+    const std::size_t rows =
+        (sql(numberedTransfers(50)), first->Przegladarka->odswiez(), Window(title).column(0).size());
+    first->destroy();
+    New<PlanPrzelewow>();
+    EXPECT_EQ(Window(title).widget().size(), QSize(780, 400));
+    EXPECT_THAT(Window(title).column(0), SizeIs(rows));
+}
+
+TEST_F(Registers, TheFilterDialogAppliesOnlyOnOkAndComesBackAsItWasLeft) {
+    sql("INSERT INTO PRZELEW (NAZWA, RODZAJ) VALUES ('\"Alfa\" Sp. z o.o.', 'P'), ('\"alfa\"', 'P'), "
+        "('\"Alfa\" bis', 'W'), ('Alfa', 'P'), ('\"Alfa\" ter', 'P')");
+    const auto plan = New<PlanPrzelewow>();
+    const Window window(title);
+    const auto openDialog = [&] {
+        window.key(Qt::Key_F7);
+        return Window("Wybierz filtr");
+    };
+
+    Window dialog = openDialog();
+    EXPECT_EQ(dialog.text("Rodzaj") + dialog.text("Kwota"), "Wpłata>=");
+    dialog.press("Nazwa odbiorcy");
+    dialog.type("Nazwa odbiorcy", " \"Alfa\" ");
+    dialog.press("Rodzaj");
+    dialog.choose("Rodzaj", "Przelew");
+    dialog.type("Tytułem", "nie zaznaczony");
+    dialog.press("OK");
+
+    for (const QString button : {"OK", "Anuluj", "OK"}) {
+        EXPECT_THAT(window.column(3), ElementsAre("\"Alfa\" Sp. z o.o.", "\"Alfa\" ter"));
+        EXPECT_THAT(window.currentRow(), HasSubstr("Sp. z o.o."));
+        EXPECT_EQ(filterText(*plan), R"((.T.).AND.("""Alfa"""$FIELD->NAZWA).AND.(FIELD->RODZAJ=="P"))");
+        dialog = openDialog();
+        EXPECT_EQ(dialog.text("Nazwa odbiorcy") + dialog.text("Tytułem"), " \"Alfa\" nie zaznaczony");
+        if (button == "Anuluj")
+            dialog.press("Rodzaj");
+        dialog.press(button);
+    }
+}
+
+TEST_F(Registers, EachFilterRowTestsItsOwnField) {
+    const auto check = [&]<class Register>(const std::string& table, const Lines& fields) {
+        const auto plan = New<Register>();
+        const StanFiltra defaults = *plan;
+        ASSERT_THAT(defaults.Filtr, SizeIs(fields.size()));
+        for (std::size_t row = 0; row < fields.size(); ++row) {
+            if (fields[row].empty())
+                continue;
+            sql("INSERT INTO " + table + " (" + fields[row] + ", KWOTA) VALUES ('axb', " +
+                std::to_string(row) + ")");
+            StanFiltra state = defaults;
+            state.Zaznacznik[row] = true;
+            state.Filtr[row] = "x"_t;
+            plan->aktualizujFiltr(state);
+            EXPECT_EQ(Odczytaj(kolumna::KWOTA).ile(), row) << table << "." << fields[row];
+        }
+    };
+    check.operator()<PlanPrzelewow>("PRZELEW", {"NAZWA", "KONTO", "", "", "NRRACH", "NAZWAZL", "TYTULEM"});
+    check.operator()<PlanPrzelewowPodatki>(
+        "PRZELEWP", {"NAZWA", "KONTO", "", "", "NRRACH", "NAZWAZL", "ID", "SYMBOL", "ZOBOW"});
+    check.operator()<PlanPrzelewowZUS>("PRZELEWZ", {"", "", "", "NRRACH", "NAZWAZL", "NIP", "IDU"});
+}
+
+TEST_F(Registers, AmountsAreComparedToTheGroszAndOlderDuesTypesCount) {
+    sql("INSERT INTO PRZELEWZ (NRZUS, KWOTA) VALUES (3, 9999), (53, 10000), (3, 10001), (2, 10000)");
+    const auto plan = New<PlanPrzelewowZUS>();
+    StanFiltra state = *plan;
+    state.Zaznacznik[0] = state.Zaznacznik[2] = true;
+    state.Filtr[0] = 3;
+    state.Filtr[2] = Grosze{10000};
+    const std::vector<std::pair<Tekst, Lines>> cases{{">"_t, {"100,01"}},
+                                                     {">="_t, {"100,00", "100,01"}},
+                                                     {"<="_t, {"99,99", "100,00"}},
+                                                     {"<"_t, {"99,99"}},
+                                                     {"="_t, {"100,00"}}};
+    for (const auto& [sign, amounts] : cases) {
+        state.Znak = sign;
+        plan->aktualizujFiltr(state);
+        EXPECT_EQ(Window(title).column(5), amounts) << sign.utf8();
+    }
+    EXPECT_EQ(filterText(*plan), "(.T.).AND.(FIELD->NRZUS==53.OR.FIELD->NRZUS==3).AND.(FIELD->KWOTA=100.00)");
+    EXPECT_THAT(Window(title).column(1), ElementsAre("")) << "type 53 has no account";
+}
+
+TEST_F(Registers, AStoredTransferThatTheFilterHidesIsShownAndPrinted) {
+    insert("PRZELEW", ordinaryTransfer);
+    const auto plan = New<PlanPrzelewow>();
+    StanFiltra state = *plan;
+    state.Zaznacznik[0] = true;
+    state.Filtr[0] = "Żółw"_t;
+    plan->aktualizujFiltr(state);
+    const Window window(title);
+
+    window.key(Qt::Key_F3);
+    Window("Klonowanie").type("Nazwa odbiorcy", "Zając");
+    user.answer(printOffer, true);
+    user.when("Wybór drukarki", [](const Window& dialog) { dialog.press("Drukuj"); });
+    Window("Klonowanie").press("OK");
+    EXPECT_THAT(Pdf(printouts().at(0)).text(), HasSubstr("Zając"));
+    EXPECT_THAT(window.currentRow(), HasSubstr("Zając"));
+    window.key(Qt::Key_Up);
+    EXPECT_THAT(window.column(3), ElementsAre("Żółw i Syn"));
+}
+
+} // namespace
+} // namespace przelewy::test
