@@ -68,6 +68,11 @@ void WriteSheetAsPdf(benchmark::State& state) {
 }
 BENCHMARK(WriteSheetAsPdf)->DenseRange(0, 2);
 
+double heapKilobytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1000;
+}
+
 void RepaintPreview(benchmark::State& state) {
     const Sheet sheet(state);
     const auto printer = New<DrukarkaPrzelewow>();
@@ -76,18 +81,19 @@ void RepaintPreview(benchmark::State& state) {
     const auto window = New<OknoPodgladuWydrukuPrzelewow>(sheet.layout);
     PodgladPrzelewow& preview = *window->Podglad;
     window->show();
+    QCoreApplication::processEvents();
+    const double heapAtZoom1 = heapKilobytes();
     preview.zoom(static_cast<double>(state.range(1)));
     preview.setOrigin(preview.hScroll.maksimum() / 2.0, preview.vScroll.maksimum() / 3.0); // Amid the boxes.
     QCoreApplication::processEvents();
 
     for (auto _ : state)
         desktop::widgetOf(preview.oView).repaint();
-    const auto heap = mallinfo2();
-    state.counters["heap_MB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+    state.counters["heap_growth_KB"] = heapKilobytes() - heapAtZoom1;
     window->destroy();
     QCoreApplication::processEvents();
 }
-BENCHMARK(RepaintPreview)->ArgsProduct({{0, 1, 2}, {1, 8}})->ArgNames({"form", "zoom"});
+BENCHMARK(RepaintPreview)->ArgsProduct({{0, 1, 2}, {1, 8, 32}})->ArgNames({"form", "zoom"});
 
 } // namespace
 } // namespace przelewy

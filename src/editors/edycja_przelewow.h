@@ -50,13 +50,6 @@ public:
     /// with the return to a transfer.
     void zmianaRodzaju();
 
-    // For a host that fills a new transfer in.
-    void ustawKwote(Grosze wartosc) { kwota->ustawDana(wartosc); }
-    void ustawNumerRachunkuZleceniodawcy(const Tekst& rachunek) {
-        ustawRachunek(*rachunekPlatnika, rachunek);
-    }
-    void ustawNazweZleceniodawcy(const Tekst& nazwa) { nazwaPlatnika->ustawDana(nazwa); }
-
     /// Opens the menu of the three insertions under the button.
     void popUp(Kontrolka& przycisk, const CeleWstawiania& cele);
     void WstawFirme(const CeleWstawiania& cele);
@@ -118,6 +111,11 @@ protected:
     void pokazRodzaj(const Tekst& kodRodzaju);
 
     // For the five fields above.
+    void ustawKwote(Grosze wartosc) { kwota->ustawDana(wartosc); }
+    void ustawNumerRachunkuZleceniodawcy(const Tekst& rachunek) {
+        ustawRachunek(*rachunekPlatnika, rachunek);
+    }
+    void ustawNazweZleceniodawcy(const Tekst& nazwa) { nazwaPlatnika->ustawDana(nazwa); }
     void wstawWspolne();
     /// Leaves out the payer's name.
     bool wspolneZmienione() const;

@@ -20,6 +20,9 @@ public:
 
     // For a host that fills a new transfer in; nothing is stored until the user confirms it.
 
+    using EdycjaPrzelewow::ustawKwote;
+    using EdycjaPrzelewow::ustawNazweZleceniodawcy;
+    using EdycjaPrzelewow::ustawNumerRachunkuZleceniodawcy;
     /// The contractor of that short name, or without one the own firm. An unknown name changes nothing.
     void ustawOdbiorce(const std::optional<Tekst>& nazwaSkrocona = {});
     void ustawZleceniodawce(const std::optional<Tekst>& nazwaSkrocona = {});

@@ -22,6 +22,9 @@ public:
 
     // For a host that fills a new transfer in; nothing is stored until the user confirms it.
 
+    using EdycjaPrzelewow::ustawKwote;
+    using EdycjaPrzelewow::ustawNazweZleceniodawcy;
+    using EdycjaPrzelewow::ustawNumerRachunkuZleceniodawcy;
     void ustawNazweOrganuPodatkowego(const Tekst& nazwa) { nazwaOrganu->ustawDana(nazwa); }
     /// A valid NIP also puts the payer's tax micro-account in as the office's account.
     void ustawNIP(const Tekst& nip);

@@ -82,7 +82,7 @@ public:
     void setSymbol(const Tekst& symbol);
 };
 
-/// Starts as today.
+/// Starts as today. A text that is no date stays as it was typed, and reads as the empty date.
 class PoleDaty : public PoleDanych {
 public:
     PoleDaty(Kontrolka& rodzic, Punkt pozycja);

@@ -21,6 +21,7 @@ PodgladPrzelewow::PodgladPrzelewow(Kontrolka& rodzic, Punkt pozycja, Wymiary roz
 
 void PodgladPrzelewow::create() {
     setSize(currentSize());
+    orientacja = printer->orientation();
     aPageSize = printer->paperSize().poleDruku.wymiary();
     oPresSpace.create(oView.winDevice(), aPageSize);
     zoom();

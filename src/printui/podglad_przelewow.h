@@ -72,6 +72,8 @@ private:
     XbpPresSpace oPresSpace;
     Prostokat aViewPort;
     Wymiary aPageSize;
+    /// The one for which the pages were recorded.
+    Orientacja orientacja = Orientacja::Pionowa;
     int nPagePos = 1;
     int nTotalPages = 0;
     /// Page n is at index n - 1; a page that has not been recorded has no segment.

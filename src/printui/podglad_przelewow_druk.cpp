@@ -37,6 +37,8 @@ void PodgladPrzelewow::drukujArkusze() {
 }
 
 void PodgladPrzelewow::startDoc() {
+    // All printouts share the printer object, and another one may have turned it under an open preview.
+    printer->setOrientation(orientacja);
     if (auto* zwykla = dynamic_cast<XbpPrinter*>(printer.get()))
         oPresSpace.configure(*zwykla);
     zadanie.emplace(*printer);

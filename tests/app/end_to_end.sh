@@ -7,6 +7,7 @@ program=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 export HOME=$work XDG_RUNTIME_DIR=$work CUPS_SERVER=$work/no-server LC_ALL=C.UTF-8
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR XDG_CONFIG_HOME
 
 await() {
@@ -29,7 +30,7 @@ await test -s "$work/display"
 DISPLAY=:$(<"$work/display")
 export DISPLAY
 setxkbmap pl
-openbox --startup "touch $work/ready" 2>/dev/null &
+openbox --startup "touch $work/ready" &>/dev/null &
 await test -e "$work/ready"
 
 "$program" --data "$work/dane" przelewy &

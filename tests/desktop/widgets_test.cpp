@@ -61,15 +61,27 @@ TEST_F(Widgets, AnAmountIsReadAsItIsShown) {
     EXPECT_EQ(field.pobierzDana(), Grosze{123456});
 }
 
-TEST_F(Widgets, AHalfTypedDateCannotBeConfirmedAndAnEmptyOneCanBeTypedOver) {
+TEST_F(Widgets, ADateIsTakenAsTypedWhateverItReplacesAndNeverCorrectedInSilence) {
     auto& field = add<PoleDaty>();
-    field.ustawDana({});
-    EXPECT_TRUE(field.zatwierdz());
-    Window("Okno").type("Pole", "31.01.2024");
-    EXPECT_EQ(field.pobierzDana(), Dzien(2024, 1, 31));
-    Window("Okno").type("Pole", "31.01.20");
-    EXPECT_FALSE(field.zatwierdz());
-    EXPECT_THAT(user.notices(), SizeIs(1));
+    auto& next = add<PoleTekstowe>(size, 1);
+    const std::vector<std::pair<QString, std::optional<Dzien>>> cases{{"31052024", Dzien(2024, 5, 31)},
+                                                                      {"29.02.2024", Dzien(2024, 2, 29)},
+                                                                      {"1.3.2024", Dzien(2024, 3, 1)},
+                                                                      {"31.04.2024", {}},
+                                                                      {"29.02.2025", {}},
+                                                                      {"31.01.20", {}},
+                                                                      {"1112024", {}},
+                                                                      {"", Dzien{}}};
+    for (const auto& [keys, date] : cases) {
+        SCOPED_TRACE(keys.toStdString());
+        field.ustawDana({2023, 2, 10});
+        settle();
+        Window("Okno").type("Pole", keys);
+        SetAppFocus(next);
+        EXPECT_EQ(field.zatwierdz() ? std::optional(field.pobierzDana()) : std::nullopt, date)
+            << field.stan().utf8();
+        EXPECT_THAT(user.notices(), SizeIs(date ? 0 : 1));
+    }
 }
 
 TEST_F(Widgets, AListReportsOnlyTheUsersChoiceAndIgnoresWhatItLacks) {

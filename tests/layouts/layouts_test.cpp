@@ -263,6 +263,22 @@ TEST_F(Layouts, TheTightestCaptionsStayOnTheirBlanks) {
     EXPECT_EQ(onBlank(ordinary, 5, 7.5, 202.5), "nazwazleceniodawcy");
 }
 
+TEST_F(Layouts, EachFamilyIsEmbeddedInItsOwnFaceAndASheetStaysSmall) {
+    const std::vector<std::pair<Tekst, std::string>> faces{{"Arial"_t, "LiberationSans-Bold"},
+                                                           {"Arial Narrow"_t, "LiberationSansNarrow-Bold"},
+                                                           {"Courier New"_t, "LiberationMono-Bold"},
+                                                           {"Verdana"_t, "DejaVuSans-Bold"},
+                                                           {"Times New Roman"_t, "LiberationSerif-Bold"}};
+    insertFor("Podatki", "NAZWA = 'Zażółć gęślą jaźń', NAZWAZL = '" + sixty + "', ZOBOW = '" + sixty + "'");
+    for (const auto& [family, face] : faces) {
+        const Pdf pdf =
+            print("WydrukPrzelewuPodatki2", {.lDrukujDodatki = true, .cFont = family, .lBold = true});
+        EXPECT_EQ((Form{pdf, centred[0]}.row(0)), "Zażółćgęśląjaźń") << face;
+        EXPECT_THAT(runShell("pdffonts " + path("form.pdf").string()).output, HasSubstr("+" + face));
+        EXPECT_LT(std::filesystem::file_size(path("form.pdf")), 60'000U) << face;
+    }
+}
+
 TEST_F(Layouts, AFailedPdfIsAnErrorAndLeavesTheOlderFileWhole) {
     insertFor("");
     writeFile(path("form.pdf"), "older");

@@ -1,6 +1,8 @@
 #include "printui/printing_test.h"
 
-#include <QComboBox>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 
 namespace przelewy::test {
 namespace {
@@ -23,12 +25,13 @@ TEST_P(BothModes, TheBuiltInPrinterGetsEverySheetAndEachJobIsANewFile) {
     EXPECT_EQ(dynamic_cast<DrukarkaExt*>(OknoWyboruDrukarkiPrzelewow::Drukarka.get()) != nullptr, GetParam());
 }
 
-TEST_P(BothModes, ThePreviewPrintsWithoutItsZoom) {
+TEST_P(BothModes, ThePreviewPrintsWithoutItsZoomAndInItsOwnOrientation) {
     willPress("Podgląd", fourUp);
     user.when(previewWindow, [](const Window& preview) {
         EXPECT_TRUE(preview.hasFocus("Drukuj"));
         EXPECT_THAT(preview.clippedCaptions(), IsEmpty());
         preview.press("Powiększ");
+        OknoWyboruDrukarkiPrzelewow::Drukarka->setOrientation(Orientacja::Pionowa);
         preview.press("Drukuj");
     });
     print();
@@ -114,6 +117,18 @@ TEST_F(Printing, ACancelledSaveDialogLeavesThePrinterDialogOpenAndSavesNothing) 
     user.when(saveDialog, [](const Window& dialog) { dialog.press("Anuluj"); });
     print();
     EXPECT_FALSE(std::filesystem::exists(path("MOSTAV.ini")));
+}
+
+TEST_F(Printing, TheSaveDialogAsksBeforeItOverwrites) {
+    writeFile(path("Przelew.pdf"), "older");
+    willPress("PDF");
+    user.when(saveDialog, [&](const Window& dialog) { dialog.saveAs(path("Przelew")); });
+    user.when(saveDialog, [&](const Window&) {
+        EXPECT_EQ(readFile(path("Przelew.pdf")), "older");
+        dynamic_cast<QMessageBox&>(*QApplication::activeModalWidget()).button(QMessageBox::Yes)->click();
+    });
+    print();
+    EXPECT_EQ(Pdf(path("Przelew.pdf")).pageCount(), 2);
 }
 
 TEST_F(Printing, TheCloseBoxOfAnyWindowEndsTheWaitButDestroyDoesNot) {

@@ -95,12 +95,8 @@ std::vector<std::string> Window::clippedCaptions() const {
 void Window::type(const QString& caption, const QString& text, int nth) const {
     QWidget& target = field(caption, nth);
     target.setFocus(Qt::TabFocusReason);
-    if (auto* date = qobject_cast<QDateEdit*>(&target)) {
-        date->setSelectedSection(QDateEdit::DaySection);
-    } else {
-        QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&target, Qt::Key_Backspace);
-    }
+    QTest::keyClick(&target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&target, Qt::Key_Backspace);
     for (const char32_t character : text.toUcs4()) {
         QKeyEvent press(QEvent::KeyPress, 0, {}, QString::fromUcs4(&character, 1));
         QCoreApplication::sendEvent(&target, &press);

@@ -1,12 +1,12 @@
 #include "desktop/graphics/typeface.h"
 
+#include "desktop/graphics/font_file.h"
 #include "host/blad.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 
-#include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
 
 namespace przelewy::desktop {
@@ -27,8 +27,8 @@ std::string_view installedFamily(std::string_view wanted) {
     return "Liberation Sans";
 }
 
-/// A pattern that names the font's file and nothing else, so no desktop setting can change its look.
-Pattern findFile(const std::string& family, bool bold, bool italic) {
+/// The file is all that is taken from fontconfig, so no desktop setting can change the font's look.
+std::filesystem::path findFile(const std::string& family, bool bold, bool italic) {
     const auto* name = reinterpret_cast<const FcChar8*>(family.c_str());
     const Pattern wanted(FcPatternCreate());
     FcPatternAddString(wanted.get(), FC_FAMILY, name);
@@ -44,11 +44,7 @@ Pattern findFile(const std::string& family, bool bold, bool italic) {
         FcStrCmpIgnoreCase(found, name) != 0 ||
         FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
         throw Blad("W systemie brakuje czcionki " + family + ".");
-
-    Pattern exact(FcPatternCreate());
-    FcPatternAddString(exact.get(), FC_FILE, file);
-    FcPatternAddInteger(exact.get(), FC_INDEX, 0);
-    return exact;
+    return reinterpret_cast<const char*>(file);
 }
 
 /// Control characters have no shape, and take the place of a blank.
@@ -70,7 +66,9 @@ const Typeface& Typeface::of(const XbpFont& font) {
 }
 
 Typeface::Typeface(const std::string& family, bool bold, bool italic)
-    : face_(cairo_ft_font_face_create_for_pattern(findFile(family, bold, italic).get())) {
+    : face_(loadUnhintedFace(findFile(family, bold, italic))) {
+    if (!face_)
+        throw Blad("Nie można wczytać czcionki " + family + ".");
     constexpr double em = 2048;
     const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
     const Cairo cairo(cairo_create(surface.get()));
@@ -85,8 +83,6 @@ Typeface::Typeface(const std::string& family, bool bold, bool italic)
         cairo_text_extents(cairo.get(), printable(Tekst::zBajtow({static_cast<char>(byte)})).c_str(), &glyph);
         advances_[byte] = glyph.x_advance / em;
     }
-    if (cairo_status(cairo.get()) != CAIRO_STATUS_SUCCESS)
-        throw Blad("Nie można wczytać czcionki " + family + ".");
 
     // A plain mean. Weighted by letter frequency it is smaller, and the captions outgrow their blanks.
     const Tekst alphabet = "abcdefghijklmnopqrstuvwxyz"_t;

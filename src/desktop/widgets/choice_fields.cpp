@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -34,10 +33,8 @@ public:
 
     /// The open list is as wide as its entries, which the closed box need not be.
     void showPopup() override {
-        int entries = view()->verticalScrollBar()->sizeHint().width() + 2 * view()->frameWidth();
-        const auto* table = qobject_cast<QTreeView*>(view());
-        entries += table ? table->header()->length() : view()->sizeHintForColumn(0);
-        view()->setMinimumWidth(entries);
+        view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() +
+                                view()->verticalScrollBar()->sizeHint().width());
         QComboBox::showPopup();
     }
 
@@ -182,6 +179,7 @@ PolePrzegladarki::PolePrzegladarki(Kontrolka& rodzic, Punkt pozycja, Wymiary roz
 
     auto* table = new QTreeView;
     table->setRootIsDecorated(false);
+    table->setAllColumnsShowFocus(true);
     box.setModel(entries);
     box.setView(table);
     int index = 0;

@@ -5,9 +5,7 @@
 #include "host/komunikaty.h"
 #include "host/pola.h"
 
-#include <QCalendarWidget>
-#include <QDateEdit>
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTimer>
@@ -86,38 +84,33 @@ private:
     int unitWidth_ = 0;
 };
 
-/// One tab stop, where Qt would stop at the day, the month and the year. Its minimum is the empty date.
-class DateEdit : public QDateEdit {
+/// Not Qt's date editor, which checks each key against the date being replaced: typed over a day in
+/// February, 31052024 comes out there as 03.10.5202.
+class DateEdit : public TextEdit {
 public:
-    DateEdit() {
-        setDisplayFormat("dd.MM.yyyy");
-        setMinimumDate(QDate(999, 12, 31));
-        setSpecialValueText(" ");
-        setCalendarPopup(true);
+    DateEdit() : TextEdit(inputLength) {
+        setPlaceholderText("DD.MM.RRRR");
+        restrictTo("[0-9./ -]*", "Datę wpisuje się cyframi: DD.MM.RRRR.");
+    }
+
+    /// Empty too when the text is no date.
+    Dzien date() const {
+        static const QRegularExpression pattern(
+            R"(^ *(?|(\d\d?)[./ -](\d\d?)[./ -]|(\d\d)(\d\d))(\d{4}) *$)");
+        const QRegularExpressionMatch parts = pattern.match(text());
+        return {parts.captured(3).toInt(), parts.captured(2).toInt(), parts.captured(1).toInt()};
     }
 
 protected:
-    bool focusNextPrevChild(bool next) override {
-        return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call): that is the point
+    void focusOutEvent(QFocusEvent* event) override {
+        if (edited() && !date().pusty())
+            setValue(date().tekst());
+        TextEdit::focusOutEvent(event);
     }
 
-    void keyPressEvent(QKeyEvent* event) override {
-        // The empty date has no digits to type over.
-        if (date() == minimumDate() && !event->text().isEmpty() && event->text().front().isDigit()) {
-            setDate(QDate::currentDate());
-            setSelectedSection(DaySection);
-        }
-        QDateEdit::keyPressEvent(event);
-    }
+private:
+    static constexpr int inputLength = 12;
 };
-
-/// Qt would go back to the last valid value in silence.
-bool holdsValidInput(QAbstractSpinBox& box, const Tekst& complaint) {
-    if (box.hasAcceptableInput())
-        return true;
-    Niepowodzenie(complaint);
-    return false;
-}
 
 } // namespace
 
@@ -182,17 +175,19 @@ PoleDaty::PoleDaty(Kontrolka& rodzic, Punkt pozycja)
 }
 
 void PoleDaty::ustawDana(Dzien dzien) {
-    auto& edit = widgetOf<DateEdit>(*this);
-    edit.setDate(dzien.pusty() ? edit.minimumDate() : QDate(dzien.rok(), dzien.miesiac(), dzien.dzien()));
+    widgetOf<DateEdit>(*this).setValue(dzien.tekst());
 }
 
 Dzien PoleDaty::pobierzDana() const {
-    const QDate date = widgetOf<DateEdit>(*this).date();
-    return {date.year(), date.month(), date.day()};
+    return widgetOf<DateEdit>(*this).date();
 }
 
 bool PoleDaty::zatwierdz() {
-    return holdsValidInput(widgetOf<DateEdit>(*this), "Wpisana data jest niepełna lub nieprawidłowa."_t);
+    const Tekst typed = widgetOf<DateEdit>(*this).value();
+    if (typed.bezTresci() || !brakWartosci())
+        return true;
+    Niepowodzenie("Nie ma takiej daty: "_t + typed + ". Proszę wpisać ją jako DD.MM.RRRR."_t);
+    return false;
 }
 
 PoleObrotowe::PoleObrotowe(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
@@ -214,9 +209,12 @@ int PoleObrotowe::pobierzDana() const {
     return widgetOf<QSpinBox>(*this).value();
 }
 
+// Qt would go back to the last valid value in silence.
 bool PoleObrotowe::zatwierdz() {
-    return holdsValidInput(widgetOf<QSpinBox>(*this), "Proszę podać liczbę od "_t + StrTrim(minimum) +
-                                                          " do "_t + StrTrim(maksimum) + "."_t);
+    if (widgetOf<QSpinBox>(*this).hasAcceptableInput())
+        return true;
+    Niepowodzenie("Proszę podać liczbę od "_t + StrTrim(minimum) + " do "_t + StrTrim(maksimum) + "."_t);
+    return false;
 }
 
 } // namespace przelewy

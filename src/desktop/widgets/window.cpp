@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QScreen>
 
 namespace przelewy {
@@ -30,6 +31,9 @@ void WindowWidget::focusFirstControl() {
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain())
         if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() && next->isVisibleTo(this)) {
             next->setFocus(Qt::TabFocusReason);
+            // As Tab would do, had the window been on the screen already.
+            if (auto* edit = qobject_cast<QLineEdit*>(next))
+                edit->selectAll();
             return;
         }
 }
