@@ -25,8 +25,6 @@ Options Options::parse(std::span<char* const> arguments) {
         else
             fail("Nieoczekiwany argument: " + argument + ".");
     }
-    if (options.demo && options.dataFolder)
-        fail("Opcje --demo i --data wykluczają się.");
     return options;
 }
 
@@ -36,7 +34,7 @@ const char* Options::usage() {
            "Rejestry przelewów zwykłych, podatkowych i do ZUS, z wydrukiem na blankietach.\n"
            "\n"
            "  --data FOLDER  folder z danymi; domyślnie $XDG_DATA_HOME/przelewy\n"
-           "  --demo         zmyślone dane w folderze tymczasowym, usuwanym po zakończeniu pracy\n"
+           "  --demo         zmyślone dane w folderze tymczasowym; folder z danymi pozostaje nietknięty\n"
            "  --help         ten opis\n"
            "\n"
            "Ostatnie słowo od razu otwiera wskazany rejestr.\n";

@@ -67,8 +67,6 @@ struct FormatStrony {
     Orientacja orientacja = Orientacja::Pionowa;
     double wysokosc = 0;
     double szerokosc = 0;
-
-    friend bool operator==(const FormatStrony&, const FormatStrony&) = default;
 };
 
 /// The extended printer and the PDF writer, which are drawn on directly.

@@ -34,6 +34,7 @@ struct XbpFont {
     double height = 0;
     /// When it is set, `create` works out the width and the height from it.
     double nominalPointSize = 0;
+    /// The character set that the face has to cover; all of this host's do.
     int codePage = srodkowoeuropejska;
     bool bold = false;
     bool italic = false;

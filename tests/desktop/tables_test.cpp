@@ -255,6 +255,20 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
     }
 }
 
+TEST(DataFile, OneThatCannotBeWrittenIsRefusedAtTheStart) {
+    constexpr uid_t nobody = 65534;
+    const desktop::TemporaryFolder folder;
+    desktop::Host{folder.path()};
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(folder.path() / "przelewy.db", std::filesystem::perms{0444});
+
+    const uid_t self = geteuid();
+    ASSERT_EQ(seteuid(self == 0 ? nobody : self), 0) << "root may write anything";
+    EXPECT_THAT([&] { desktop::Host{folder.path()}; },
+                testing::ThrowsMessage<Blad>(HasSubstr("przelewy.db jest tylko do odczytu")));
+    ASSERT_EQ(seteuid(self), 0);
+}
+
 TEST_F(Tables, SettingsKeepPolishKeysAndWhatOthersSavedMeanwhile) {
     writeFile(path("A.ini"), "\xEF\xBB\xBF[S]\r\nstary = 1\r\n\xFF\xFE garbage\n[[\n");
     Ustawienia first = Ustawienia::ini("A"_t);

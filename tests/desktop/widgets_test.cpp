@@ -59,6 +59,14 @@ TEST_F(Widgets, AnAmountIsReadAsItIsShown) {
     }
     paste("1\u00A0234,56");
     EXPECT_EQ(field.pobierzDana(), Grosze{123456});
+
+    // An amount that could not have been typed can be shortened, but lets nothing else in.
+    field.ustawDana(Grosze{-12345678});
+    Window("Okno").key(Qt::Key_A, Qt::ControlModifier);
+    paste("1.234,5");
+    Window("Okno").key(Qt::Key_End);
+    Window("Okno").key(Qt::Key_Backspace);
+    EXPECT_EQ(field.pobierzDana(), Grosze{-12345670});
 }
 
 TEST_F(Widgets, ADateIsTakenAsTypedWhateverItReplacesAndNeverCorrectedInSilence) {

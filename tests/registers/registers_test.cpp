@@ -103,6 +103,24 @@ TEST_F(Registers, DeletionHitsTheRowThatWasAskedAboutWhateverHappensUnderTheQues
     EXPECT_THAT(Window("Drugi").column(1), ElementsAre("1,00", "3,00"));
 }
 
+TEST_F(Registers, ARowThatAnotherProgramHasDeletedIsNeitherEditedNorReplacedByItsNeighbour) {
+    sql(numberedTransfers(3));
+    New<PlanPrzelewow>();
+    const Window window(title);
+    window.key(Qt::Key_Up);
+    sql("DELETE FROM PRZELEW WHERE RECNO = 2");
+    window.press("Edytuj");
+    EXPECT_EQ(Window::find("Edycja"), nullptr);
+
+    user.answer(deleteQuestion, true, [&] {
+        sql("DELETE FROM PRZELEW WHERE RECNO = 1");
+        DbGoBottom();
+    });
+    window.press("Usuń");
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("usunięty")));
+    EXPECT_THAT(window.column(1), ElementsAre("3,00"));
+}
+
 TEST_F(Registers, TheBrowserMovesByKeyWheelMouseAndScrollBarThroughALargeTable) {
     sql(numberedTransfers(12'000));
     const auto plan = New<PlanPrzelewow>();
@@ -153,10 +171,10 @@ TEST_F(Registers, AClickOnAnIndexedHeaderOrdersTheListAndKeepsTheCurrentRow) {
 }
 
 TEST_F(Registers, TheWindowComesBackInItsLastSize) {
+    sql(numberedTransfers(50));
     const auto first = New<PlanPrzelewow>();
     Window(title).widget().resize(780, 400);
-    const std::size_t rows =
-        (sql(numberedTransfers(50)), first->Przegladarka->odswiez(), Window(title).column(0).size());
+    const std::size_t rows = Window(title).column(0).size();
     first->destroy();
     New<PlanPrzelewow>();
     EXPECT_EQ(Window(title).widget().size(), QSize(780, 400));

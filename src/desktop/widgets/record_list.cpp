@@ -70,10 +70,7 @@ RecordList::RecordList()
 
 void RecordList::attach(ProstaPrzegladarka& browser) {
     browser_ = &browser;
-    area().onChanged = [this] {
-        if (!unreadable_)
-            reloadSoon_.start();
-    };
+    area().onChanged = [this] { reloadSoon_.start(); };
     connect(&reloadSoon_, &QTimer::timeout, this, [this] { act([] {}); });
     connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int top) { act([&] { scrollTo(top); }); });
     connect(scrollBar_, &QScrollBar::sliderReleased, &reloadSoon_, qOverload<>(&QTimer::start));
@@ -113,8 +110,7 @@ void RecordList::goToEnd(Direction direction) {
 }
 
 void RecordList::reload() {
-    // While this is set no reload starts by itself, or the notice of a failure would come again and again.
-    unreadable_ = true;
+    unreadable_ = true; // Until the end is reached.
     reloadSoon_.stop();
     const Transaction snapshot(tables().database(), Transaction::Mode::Read);
     area().refresh();
@@ -132,7 +128,8 @@ void RecordList::reload() {
 }
 
 bool RecordList::event(QEvent* event) {
-    // Another process may have changed the table meanwhile.
+    // Another process may have changed the table meanwhile. But after a failure the window becomes active
+    // when the notice is closed, and a reload would bring the notice back for ever.
     if (event->type() == QEvent::WindowActivate && !unreadable_)
         reloadSoon_.start();
     return QWidget::event(event);
@@ -153,8 +150,7 @@ bool RecordList::eventFilter(QObject* watched, QEvent* event) {
         turnWheel(static_cast<QWheelEvent&>(*event));
         return true;
     case QEvent::Resize:
-        if (!unreadable_ || model_.rowCount() > 0)
-            reloadSoon_.start();
+        reloadSoon_.start();
         return false;
     default:
         return false;

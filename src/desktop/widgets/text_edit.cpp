@@ -6,9 +6,18 @@
 #include <QToolTip>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 
 namespace przelewy::desktop {
+namespace {
+
+bool isDeletion(const QString& before, const QString& after) {
+    const auto kept = std::ranges::mismatch(before, after).in2 - after.begin();
+    return after.size() < before.size() && before.endsWith(after.mid(kept));
+}
+
+} // namespace
 
 class TextEdit::Validator : public QValidator {
 public:
@@ -62,11 +71,10 @@ std::optional<QString> TextEdit::admit(QString& input) const {
         return "Tego znaku nie można zapisać ani wydrukować na przelewie.";
     plain = toQt(*converted);
 
-    // A value that was set from outside may break the rules; shortening it is always allowed.
-    const bool shorter = plain.size() < admitted_.size();
-    if (plain.size() > inputLength_ && !shorter)
+    // A value that was set from outside may break the rules; deleting from it has to be possible.
+    if (plain.size() > inputLength_ && plain.size() >= admitted_.size())
         return QString("Największa liczba znaków w tym polu: %1.").arg(inputLength_);
-    const bool mending = shorter && !pattern_.match(admitted_).hasMatch();
+    const bool mending = isDeletion(admitted_, plain) && !pattern_.match(admitted_).hasMatch();
     if (!pattern_.match(plain).hasMatch() && !mending)
         return patternRefusal_;
     input = plain;
