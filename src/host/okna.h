@@ -21,7 +21,7 @@ public:
     Akcja close;
     /// Run when the window becomes the active one.
     Akcja setInputFocus;
-    /// Run by `destroy`, whatever led to it.
+    /// Run once by `destroy`, whatever led to it; the controls can still be read.
     Akcja przyZniszczeniu;
 
     /// Returns at once.

@@ -119,6 +119,11 @@ TEST_F(Widgets, AQuestionAnswersToTAndN) {
 TEST_F(Widgets, AButtonMayDestroyItsWindowAndItsErrorBecomesANotice) {
     const std::weak_ptr<Okno> watched = window;
     Okno& self = *window;
+    int farewells = 0;
+    self.przyZniszczeniu = [&] {
+        ++farewells;
+        self.destroy();
+    };
     add<PrzyciskZIkona>(size, "Koniec"_t, Ikona::Anuluj).activate = [&] {
         self.destroy();
         settle();
@@ -128,6 +133,7 @@ TEST_F(Widgets, AButtonMayDestroyItsWindowAndItsErrorBecomesANotice) {
     window = nullptr;
     Window("Okno").press("Koniec");
     EXPECT_THAT(user.notices(), ElementsAre("Awaria"));
+    EXPECT_EQ(farewells, 1);
     EXPECT_TRUE(watched.expired());
 }
 

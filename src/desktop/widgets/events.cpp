@@ -72,7 +72,12 @@ Running::~Running() {
 }
 
 void dispatch(Okno& window, const Akcja& action) {
-    if (!action || !window.istnieje())
+    if (window.istnieje())
+        runReportingErrors(window, action);
+}
+
+void runReportingErrors(Okno& window, const Akcja& action) {
+    if (!action)
         return;
     const Running running(&window);
     try {

@@ -24,6 +24,8 @@ public:
 /// Runs an action for a window that still exists; an error becomes a notice instead of reaching Qt.
 /// Every call from a widget into other code goes through here.
 void dispatch(Okno& window, const Akcja& action);
+/// The same, whether the window still exists or not.
+void runReportingErrors(Okno& window, const Akcja& action);
 /// The innermost window whose action is running and that still exists; null when there is none.
 Okno* actingWindow();
 /// The widget over which a notice or a standard dialog belongs; may be null.

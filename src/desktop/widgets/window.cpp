@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <utility>
+
 namespace przelewy {
 namespace desktop {
 
@@ -123,15 +125,14 @@ void Okno::show() {
 }
 
 void Okno::destroy() {
-    if (!istnieje())
+    if (!std::exchange(wnetrze->exists, false))
         return;
     for (const std::shared_ptr<Okno>& other : desktop::shownWindows())
         if (other->impl().parent.get() == this)
             other->destroy();
-    desktop::dispatch(*this, przyZniszczeniu);
+    desktop::runReportingErrors(*this, przyZniszczeniu);
 
     const bool wasActive = wnetrze->widget().isActiveWindow();
-    wnetrze->exists = false;
     wnetrze->widget().hide();
     if (wasActive && wnetrze->parent)
         SetAppFocus(*wnetrze->parent);
