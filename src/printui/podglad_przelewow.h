@@ -12,6 +12,8 @@
 
 namespace przelewy {
 
+class OknoPostepu;
+
 /// The preview of one printout. It records the pages once, and from then on shows, zooms and prints them
 /// by replaying. Only odd page numbers are sheets.
 ///
@@ -65,7 +67,7 @@ private:
     const DrukarkaExt* drukarkaRozszerzona() const { return dynamic_cast<DrukarkaExt*>(printer.get()); }
     void przejdzDoStrony(int strona);
     void calcScrollBox();
-    void drukujArkusze();
+    void drukujArkusze(OknoPostepu& postep);
     void startDoc();
     void endDoc();
 

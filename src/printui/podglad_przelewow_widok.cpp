@@ -50,8 +50,10 @@ void PodgladPrzelewow::setOrigin(double poziomo, double pionowo) {
 
 Prostokat PodgladPrzelewow::setViewPort(std::optional<Prostokat> nowy) {
     const Prostokat poprzedni = oPresSpace.viewPort();
-    aViewPort = nowy.value_or(aViewPort);
-    oPresSpace.setViewPort(aViewPort);
+    if (nowy) {
+        aViewPort = *nowy;
+        oPresSpace.setViewPort(aViewPort);
+    }
     return poprzedni;
 }
 
