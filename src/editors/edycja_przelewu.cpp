@@ -36,7 +36,7 @@ void EdycjaPrzelewu::TworzPola() {
     dodajPrzyciskWstawiania({400, 220}, 50, "Odbiorca"_t, Ikona::Kontrahent, 413, [this] {
         return CeleWstawiania{.oNazwa = nazwaOdbiorcy,
                               .oKonto = rachunekOdbiorcy,
-                              .oNip = [this](const Tekst& nip) { zmianaNIP(nip); }};
+                              .oNip = [this](const Tekst& nip) { ustawDana(nip); }};
     });
     dodajRodzajIKwote(190, symbolZlotego);
     waluta = dodajPole<PoleWaluty>(130, "Waluta"_t, {}, Wymiary{50, 20});

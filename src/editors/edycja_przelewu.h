@@ -43,6 +43,8 @@ public:
     void podzielonaPlatnosc();
     /// Replaces the NIP in a split-payment title that has one.
     void zmianaNIP(const Tekst& nip);
+    /// Takes the NIP of a recipient inserted from the firm, a contractor or a partner, as a field would.
+    void ustawDana(const Tekst& nip) { zmianaNIP(nip); }
 
 private:
     std::shared_ptr<const StrukturaPrzelewu> dokument() const override;
