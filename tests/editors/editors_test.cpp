@@ -278,30 +278,42 @@ TEST_F(Editors, ALoadedTransferShowsItsAmountInItsCurrency) {
 }
 
 TEST_F(Editors, ThePrintOfferPrintsTheStoredTransferWhateverIsSelectedMeanwhile) {
-    const NumerObszaru watcher = insert("PRZELEWP", taxTransfer);
-    const NumerObszaru area = OtworzZbior("PRZELEWP");
-    const auto editor = New<EdycjaPrzelewuPodatki>("Edytor"_t, area);
-    editor->wstawDane();
-    editor->dopasujPola();
-    editor->ustawKwote(Grosze{777});
-    const auto storedAndLocked = [&] {
-        DbSelectArea(watcher);
-        DbGoto(2);
-        return !Eof() && !RecLock();
-    };
+    // The tax editor keeps the record locked until the printing is over; the ZUS editor unlocks it first.
+    const auto offer = [&]<class Editor>(const std::string& table, const std::string& record,
+                                         bool lockedMeanwhile, const std::string& printedAmount) {
+        SCOPED_TRACE(table);
+        const NumerObszaru watcher = insert(table, record);
+        const NumerObszaru area = OtworzZbior(table);
+        const auto editor = New<Editor>("Edytor"_t, area);
+        editor->wstawDane();
+        editor->dopasujPola();
+        Window("Edytor").type("Kwota", "7,77");
+        const auto lockedByTheEditor = [&] {
+            DbSelectArea(watcher);
+            DbGoto(2);
+            EXPECT_FALSE(Eof()) << "the new transfer is stored before the question";
+            const bool free = RecLock();
+            if (free)
+                RecUnlock();
+            return !free;
+        };
 
-    user.answer(printOffer, true, [&] {
-        DbSelectArea(area);
-        DbGoto(1);
-        EXPECT_TRUE(storedAndLocked());
-    });
-    user.when("Wybór drukarki", [&](const Window& dialog) {
-        EXPECT_TRUE(storedAndLocked());
-        dialog.press("Drukuj");
-    });
-    Window("Edytor").press("OK");
-    EXPECT_THAT(Pdf(printouts().at(0)).text(), HasSubstr("**7,77"));
-    EXPECT_FALSE(storedAndLocked());
+        user.answer(printOffer, true, [&] {
+            DbSelectArea(area);
+            DbGoto(1);
+            EXPECT_EQ(lockedByTheEditor(), lockedMeanwhile);
+        });
+        user.when("Wybór drukarki", [&](const Window& dialog) {
+            EXPECT_EQ(lockedByTheEditor(), lockedMeanwhile);
+            dialog.press("Drukuj");
+        });
+        Window("Edytor").press("OK");
+        EXPECT_THAT(Pdf(printouts().at(0)).text(), HasSubstr(printedAmount));
+        EXPECT_FALSE(lockedByTheEditor());
+        std::filesystem::remove_all(host.printoutFolder());
+    };
+    offer.operator()<EdycjaPrzelewuPodatki>("PRZELEWP", taxTransfer, true, "**7,77");
+    offer.operator()<EdycjaPrzelewuZUS>("PRZELEWZ", zusTransfer, false, "7,77");
 }
 
 TEST_F(Editors, TheOrdinarySettersFillATransferIn) {
