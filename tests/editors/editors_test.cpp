@@ -429,8 +429,13 @@ TEST_F(Editors, AContractorFillsTheRecipientAndASplitPaymentsNipAndIsRemembered)
     EXPECT_EQ(editor.text("Tytułem"), "/VAT/5,50/IDC/123/INV/A");
 
     New<EdycjaPrzelewuPodatki>("Podatek"_t);
-    Window("Podatek").pressInMenuOf("Urząd skarbowy", contractor);
+    const Window tax("Podatek");
+    tax.pressInMenuOf("Urząd skarbowy", contractor);
     EXPECT_THAT(Window("Wstaw urząd skarbowy").currentRow(), testing::StartsWith("Żółw|"));
+    Window("Wstaw urząd skarbowy").key(Qt::Key_Return);
+    EXPECT_EQ(tax.text("Nazwa i adres organu podatkowego"), "Żółw i Syn 34-500 Zakopane Leśna 7");
+    EXPECT_EQ(tax.text("Nr rachunku bankowego organu podatk."), "33 44");
+    EXPECT_EQ(tax.text("NIP lub identyfikator uzupełniający"), "") << "the office is not the payer";
 }
 
 TEST_F(Editors, TheLastChoiceGoesByIdOrByRecordNumber) {
@@ -475,6 +480,8 @@ TEST_F(Editors, APartnerFillsTheZusPayerEvenIntoADisabledAccount) {
                editor.text("Nr rachunku bankowego płatnika"), editor.text("NIP płatnika"),
                editor.text("Typ drugiego identyfikatora"), editor.text("Identyfikator uzupełniający")}),
         ElementsAre("Kowal Jan Wólka 12 05-100 Nowa Wieś", "66", "777", "P - PESEL", "70010112345"));
+    editor.choose("Typ drugiego identyfikatora", "N - NUSP");
+    EXPECT_EQ(editor.text("Identyfikator uzupełniający"), "70010112345") << "a NUSP is no NIP";
 }
 
 TEST_F(Editors, APickerChoosesNothingFromAnEmptyTableAndCanAddFindAndEditItsRecords) {
