@@ -173,6 +173,11 @@ TEST_F(Registers, AClickOnAnIndexedHeaderOrdersTheListAndKeepsTheCurrentRow) {
 TEST_F(Registers, TheWindowComesBackInItsLastSize) {
     sql(numberedTransfers(50));
     const auto first = New<PlanPrzelewow>();
+    const QWidget& opened = Window(title).widget();
+    // It is designed larger than the test's screen, and opens within it.
+    const QSize screen = opened.screen()->availableSize();
+    EXPECT_LE(opened.width(), screen.width());
+    EXPECT_LE(opened.height(), screen.height());
     Window(title).widget().resize(780, 400);
     const std::size_t rows = Window(title).column(0).size();
     first->destroy();

@@ -25,8 +25,11 @@ void WindowWidget::setDesignSize(Wymiary size) {
 }
 
 void WindowWidget::makeResizable() {
-    setMinimumSize(width() * 3 / 4, height() / 2);
+    // On a small screen at a large scale the designed size may not fit; what fits can still be scrolled.
+    const QSize screenSize = screen()->availableSize();
+    setMinimumSize(QSize(width() * 3 / 4, height() / 2).boundedTo(screenSize));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(size().boundedTo(screenSize));
 }
 
 void WindowWidget::focusFirstControl() {
