@@ -59,13 +59,13 @@ void dodajPrzyciski(Okno& okno, ProstaPrzegladarka& lista, const OpisWyboru& opi
     ramka.rozmiesc();
 }
 
-void pokazWybor(Okno& okno, ProstaPrzegladarka& lista, const OpisWyboru& opis) {
+void pokazWybor(OknoModalne& okno, ProstaPrzegladarka& lista, const OpisWyboru& opis) {
     lista.Wiersze = 2;
     for (const KolumnaPrzegladarki& kolumna : opis.kolumny)
         lista.addColumn(kolumna);
     dodajPrzyciski(okno, lista, opis);
     okno.setInputFocus = [&lista] { SetAppFocus(lista); };
-    UstawieniaOkna::odczytaj(okno, opis.kluczUstawien, lista);
+    okno.odczytajUstawienia(opis.kluczUstawien, lista);
     lista.indeksuj(1);
     lista.przeskalujProporcjonalnie();
     okno.show();
@@ -94,7 +94,7 @@ void OtworzWyborKontrahenta(Okno& edytor, const Tekst& tytul, Akcja poWyborze) {
     auto& lista = ClassObject<PrzegladarkaWyboruKontrahenta>("PrzegladarkaWyboruKontrahenta")
                       .New(okno.drawingarea(), miejsceListy, Wymiary{szerokosc - 10, wysokosc - 70});
     ostatniKontrahent.przywroc(lista.isSQL());
-    okno.przyZniszczeniu = [&okno, &lista, klucz] { UstawieniaOkna::zapisz(okno, klucz, lista); };
+    okno.przyZniszczeniu = [&okno, &lista, klucz] { okno.zapiszUstawienia(klucz, lista); };
 
     pokazWybor(okno, lista,
                {.kluczUstawien = klucz,

@@ -51,17 +51,25 @@ private:
     std::unique_ptr<Impl> wnetrze;
 };
 
+/// Keeps a window's size and its browser's column widths under a key. Failures pass in silence.
+struct UstawieniaOkna {
+    static void odczytaj(Okno& okno, const Tekst& klucz, ProstaPrzegladarka& przegladarka);
+    static void zapisz(const Okno& okno, const Tekst& klucz, const ProstaPrzegladarka& przegladarka);
+};
+
 /// A dialog. It blocks the window that opened it, and no other.
 class OknoModalne : public Okno {
 public:
     /// Without `otwierajace` that is the window whose action is running.
     void create(Wymiary rozmiar, const Tekst& tytul, Okno* otwierajace = nullptr);
-};
 
-/// Keeps a window's size and its browser's column widths under a key. Failures pass in silence.
-struct UstawieniaOkna {
-    static void odczytaj(Okno& okno, const Tekst& klucz, ProstaPrzegladarka& przegladarka);
-    static void zapisz(const Okno& okno, const Tekst& klucz, const ProstaPrzegladarka& przegladarka);
+    /// This window's own settings, as `UstawieniaOkna` keeps them.
+    void odczytajUstawienia(const Tekst& klucz, ProstaPrzegladarka& przegladarka) {
+        UstawieniaOkna::odczytaj(*this, klucz, przegladarka);
+    }
+    void zapiszUstawienia(const Tekst& klucz, const ProstaPrzegladarka& przegladarka) const {
+        UstawieniaOkna::zapisz(*this, klucz, przegladarka);
+    }
 };
 
 /// Shown for as long as the object lives.
