@@ -23,6 +23,7 @@ is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }
 in_window() { await is_active "$1" && sleep 0.3; }
 enter() { xdotool type "$1" && xdotool key Return; }
 has_printout() { compgen -G "$work/dane/wydruki/*.pdf" >/dev/null; }
+has_printouts() { (($(compgen -G "$work/dane/wydruki/*.pdf" | wc -l) >= $1)); }
 
 # A Polish keyboard, so that the letters are typed as a user types them.
 Xvfb -displayfd 3 -noreset -screen 0 1366x768x24 3>"$work/display" 2>/dev/null &
@@ -57,14 +58,29 @@ in_window "Wybór drukarki [Folder wydruków (PDF)]"
 xdotool key Return
 await has_printout
 in_window "Przelewy i wpłaty"
+
+# A clone printed through the preview: the keys belong to the register again afterwards.
+xdotool key F3
+in_window "Klonowanie przelewu"
+xdotool key F2
+in_window "Pytanie"
+xdotool key t
+in_window "Wybór drukarki [Folder wydruków (PDF)]"
+xdotool key Tab Tab Return
+in_window "Podgląd wydruku"
+xdotool key Return
+await has_printouts 2
+in_window "Przelewy i wpłaty"
 xdotool key Escape
 in_window "Przelewy"
 xdotool key alt+F4
 wait "$running"
 
-diff <(sqlite3 "$work/dane/przelewy.db" 'SELECT DATA, NAZWA, RODZAJ, KWOTA, NAZWAZL, TYTULEM FROM PRZELEW') \
-    <(echo '2021-03-05|Zażółć Gęślą Jaźń|P|123456|ŁÓDŹ S.C.|Faktura 7')
-printed=$(pdftotext -raw "$work"/dane/wydruki/*.pdf - | tr -d ' \n')
+diff <(sqlite3 "$work/dane/przelewy.db" 'SELECT NAZWA, RODZAJ, KWOTA, NAZWAZL, TYTULEM FROM PRZELEW') \
+    <(printf '%s\n' 'Zażółć Gęślą Jaźń|P|123456|ŁÓDŹ S.C.|Faktura 7' 'Zażółć Gęślą Jaźń|P|123456|ŁÓDŹ S.C.|Faktura 7')
+[[ $(sqlite3 "$work/dane/przelewy.db" 'SELECT DATA FROM PRZELEW WHERE RECNO = 1') == 2021-03-05 ]]
+first=$(ls -tr "$work"/dane/wydruki/*.pdf | head -n 1)
+printed=$(pdftotext -raw "$first" - | tr -d ' \n')
 for text in ZażółćGęśląJaźń 61109010140000071219812874 1234,56 ŁÓDŹS.C. Data:05.03.2021; do
     [[ $printed == *"$text"* ]] || { echo "Not in the printout: $text" >&2; exit 1; }
 done

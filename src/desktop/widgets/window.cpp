@@ -11,6 +11,14 @@
 
 namespace przelewy {
 namespace desktop {
+namespace {
+
+/// The window last handed the focus, until it becomes the active one. The window manager activates it
+/// some time later: a window destroyed meanwhile must still pass the focus on to its parent, and a window
+/// that the manager activates instead, having lost track of a dialog that came and went, gives it back.
+Okno* focusGivenTo = nullptr;
+
+} // namespace
 
 WindowWidget::WindowWidget(Okno& window, QWidget* blocked)
     : QWidget(blocked, blocked ? Qt::Dialog : Qt::Window), window_(window) {
@@ -47,8 +55,12 @@ bool WindowWidget::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Resize && window_.istnieje())
         window_.drawingarea().impl().arrange();
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
+        Okno* wanted = std::exchange(focusGivenTo, nullptr);
+        if (wanted && wanted != &window_ && wanted->istnieje())
+            wanted->impl().widget().activateWindow(); // Once only: the user may have chosen this one.
         dispatch(window_, window_.setInputFocus);
+    }
     return handled;
 }
 
@@ -99,6 +111,8 @@ Okno::Okno() : wnetrze(std::make_unique<Impl>()) {}
 
 Okno::~Okno() {
     wnetrze->exists = false;
+    if (desktop::focusGivenTo == this)
+        desktop::focusGivenTo = nullptr;
     // The widgets go first, while the controls that they refer to are still there.
     if (wnetrze->drawingArea)
         delete wnetrze->drawingArea->impl().widget.data();
@@ -135,7 +149,7 @@ void Okno::destroy() {
             other->destroy();
     desktop::runReportingErrors(*this, przyZniszczeniu);
 
-    const bool wasActive = wnetrze->widget().isActiveWindow();
+    const bool wasActive = wnetrze->widget().isActiveWindow() || desktop::focusGivenTo == this;
     wnetrze->widget().hide();
     if (wasActive && wnetrze->parent)
         SetAppFocus(*wnetrze->parent);
@@ -171,6 +185,7 @@ Wymiary AppDesktop::currentSize() {
 void SetAppFocus(Okno& okno) {
     if (!okno.istnieje())
         return;
+    desktop::focusGivenTo = &okno;
     okno.impl().widget().raise();
     okno.impl().widget().activateWindow();
 }
