@@ -55,11 +55,14 @@ private:
     std::vector<Tekst> stanPol() const;
     bool saNiezapisaneDane();
     void zatwierdz();
+    bool moznaZastapic();
     bool zapisz();
 
     Tekst tytul;
     ProstaPrzegladarka* przegladarka;
     std::vector<Tekst> stanPoczatkowy;
+    /// The edited record as it was read when the fields were filled.
+    std::vector<Wartosc> wczytanyRekord;
     bool zapisuje = false;
 };
 

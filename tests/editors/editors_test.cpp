@@ -201,6 +201,21 @@ TEST_F(Editors, AStoreThatFailsSaysWhyAndKeepsTheWindowWithItsInput) {
     expectRefusal("usunięty");
 }
 
+TEST_F(Editors, AStoreAsksBeforeItUndoesWhatAnotherProgramChangedMeanwhile) {
+    insert("PRZELEW", ordinaryTransfer);
+    edit<EdycjaPrzelewu>();
+    const Window editor("Edytor");
+    editor.type("Tytułem", "nowy");
+    sql("UPDATE PRZELEW SET KWOTA = 777");
+    for (const bool replace : {false, true}) {
+        user.answer("w międzyczasie zmieniony", replace);
+        editor.key(Qt::Key_F2);
+        EXPECT_NE(editor.isOpen(), replace);
+        EXPECT_THAT(sql("SELECT KWOTA, TYTULEM FROM PRZELEW"),
+                    ElementsAre(replace ? "123456|nowy" : "777|Faktura 7"));
+    }
+}
+
 TEST_F(Editors, ANewTransferThatFailsToStoreLeavesNoRecordAndCanBeStoredLater) {
     const auto editor = New<EdycjaPrzelewu>("Edytor"_t);
     editor->ustawOdbiorce("Alfa"_t);

@@ -11,6 +11,14 @@ namespace {
 
 constexpr double titleBarHeight = 30;
 
+std::vector<Wartosc> currentValues(NumerObszaru area) {
+    const desktop::WorkArea& opened = desktop::tables().at(area);
+    std::vector<Wartosc> values;
+    for (const desktop::Column& column : opened.table().columns)
+        values.push_back(opened.value(column.name));
+    return values;
+}
+
 } // namespace
 
 OknoEdycji::OknoEdycji(Tekst tytul, std::optional<NumerObszaru> obszar, NumerRekordu rekord,
@@ -37,6 +45,10 @@ bool OknoEdycji::zbuduj() {
     }
     WypelnijPola();
     stanPoczatkowy = stanPol();
+    if (Rekord != 0) {
+        wrocDoRekordu();
+        wczytanyRekord = currentValues(WorkSpace.value_or(0));
+    }
     show();
     return true;
 }
@@ -114,8 +126,21 @@ void OknoEdycji::zatwierdz() {
         destroy();
 }
 
+// The store writes every field, so it would silently undo what another window or program has changed
+// since the record was loaded here: the user decides.
+bool OknoEdycji::moznaZastapic() {
+    wrocDoRekordu();
+    if (Rekord == 0 || Eof() || currentValues(WorkSpace.value_or(0)) == wczytanyRekord)
+        return true;
+    const bool zastap = Pytanie("Ten rekord został w międzyczasie zmieniony w innym oknie lub przez innego "
+                                "użytkownika. Czy zapisać w nim dane z tego okna?"_t);
+    return zastap && istnieje();
+}
+
 bool OknoEdycji::zapisz() {
     const NumerObszaru area = WorkSpace.value_or(0);
+    if (!moznaZastapic())
+        return false;
     wrocDoRekordu();
     const NumerRekordu formerRecord = RecNo();
     const std::size_t formerStores = desktop::tables().at(area).storeCount();
