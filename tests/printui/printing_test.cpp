@@ -45,10 +45,13 @@ TEST_P(BothModes, ThePreviewPrintsWithoutItsZoomAndInItsOwnOrientation) {
 TEST_P(BothModes, APdfGoesToTheChosenFileUnlessItsPathWouldBeGarbled) {
     DrukarkaPDFKorzystajZXBPPDF = GetParam();
     willPress("PDF", fourUp);
+    // Qt's own dialog would read the quotes as a list of names, and save "ABC.pdf" in another folder.
+    user.when(saveDialog, [&](const Window& dialog) { dialog.saveAs(path("Przelew \"ABC\"")); });
     user.when(saveDialog, [&](const Window& dialog) { dialog.saveAs(path("Київ")); });
     user.when(saveDialog, [&](const Window& dialog) { dialog.saveAs(path("Żółć")); });
     print();
-    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("zawiera znaki")));
+    EXPECT_THAT(user.notices(),
+                ElementsAre(HasSubstr("Przelew \"ABC\" zawiera znaki"), HasSubstr("zawiera znaki")));
     const Pdf pdf(path("Żółć.pdf"));
     EXPECT_EQ(pdf.paper(), (Wymiary{2970, 2100}));
     EXPECT_THAT(pdf.text(), HasSubstr("ŻółwiSyn"));

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +34,22 @@ void showNotice(QMessageBox::Icon icon, const QString& title, const Tekst& text)
     MessageBox box(icon, title, text, QMessageBox::Ok);
     desktop::execDialog(box);
 }
+
+/// Qt's own dialog reads a name with a quote as a list of quoted names, and would save under another
+/// name, in another folder: such a name is refused, and the dialog stays.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        if (const auto* name = findChild<QLineEdit*>("fileNameEdit"); name && name->text().contains('"')) {
+            Niepowodzenie("Nazwa "_t + desktop::fromQt(name->text()) +
+                          " zawiera znaki, których program nie obsługuje. Proszę wybrać inną nazwę."_t);
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 } // namespace
 
@@ -63,8 +80,8 @@ std::optional<desktop::ChosenFile> desktop::askForFile(const XbpFileDialog& desc
     for (const auto& [label, pattern] : description.fileFilters)
         filters << toQt(label.zawiera(pattern) ? label : label + " ("_t + pattern + ")"_t);
 
-    QFileDialog dialog(dialogParent(), toQt(description.title),
-                       QDir(lastFolder).exists() ? lastFolder : QDir::homePath());
+    SaveDialog dialog(dialogParent(), toQt(description.title),
+                      QDir(lastFolder).exists() ? lastFolder : QDir::homePath());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(toQt(description.defExtension));
     dialog.setNameFilters(filters);
