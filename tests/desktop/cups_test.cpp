@@ -111,7 +111,16 @@ TEST_P(Cups, ARefusedJobIsReported) {
     admin("cupsreject Biuro");
     willPress("Drukuj");
     print();
-    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Drukarka Biuro nie przyjęła wydruku")));
+    // and one that is gone by the time the user presses "Drukuj".
+    user.when(printerDialog + " [Biuro]", [&](const Window& dialog) {
+        admin("lpadmin -x Biuro");
+        dialog.press("Drukuj");
+    });
+    print();
+    EXPECT_THAT(
+        user.notices(),
+        ElementsAre(testing::EndsWith("Drukarka Biuro nie przyjęła wydruku (kolejka nie przyjmuje zadań)."),
+                    testing::EndsWith("Drukarka Biuro nie przyjęła wydruku (nie ma już takiej kolejki).")));
 }
 
 } // namespace

@@ -107,8 +107,10 @@ public:
         ipp.add(CUPS_COPIES, std::to_string(options.copies));
 
         const int id = cupsCreateJob(server.get(), queue_.c_str(), job.title.c_str(), ipp.count, ipp.first);
-        if (id == 0)
-            fail("nie przyjęła wydruku");
+        if (id == 0) {
+            const std::string reason = lastError(); // before the next request replaces it
+            fail("nie przyjęła wydruku", exists(server.get()) ? reason : "nie ma już takiej kolejki");
+        }
         if (!send(server.get(), id, document)) {
             const std::string reason = lastError();
             cupsCancelJob2(server.get(), queue_.c_str(), id, 0);
@@ -117,10 +119,29 @@ public:
     }
 
 private:
+    bool exists(http_t* server) const {
+        cups_dest_t* found = cupsGetNamedDest(server, queue_.c_str(), nullptr);
+        cupsFreeDests(found ? 1 : 0, found);
+        return found != nullptr;
+    }
+
+    /// The server's own words are English unless its messages are translated, so the usual cases are named.
     static std::string lastError() {
-        if (cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+        switch (cupsLastError()) {
+        case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
             return "kolejka nie przyjmuje zadań";
-        return cupsLastErrorString() ? cupsLastErrorString() : "nieznany błąd";
+        case IPP_STATUS_ERROR_NOT_FOUND:
+            return "nie ma takiej kolejki";
+        case IPP_STATUS_ERROR_FORBIDDEN:
+        case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+        case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+            return "brak uprawnień do drukowania";
+        case IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED:
+            return "kolejka nie przyjmuje dokumentów PDF";
+        default:
+            return std::string("serwer wydruku zgłasza: ") +
+                   (cupsLastErrorString() ? cupsLastErrorString() : "nieznany błąd");
+        }
     }
 
     [[noreturn]] void fail(const std::string& problem, const std::string& reason = lastError()) const {
