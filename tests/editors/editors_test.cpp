@@ -259,14 +259,29 @@ TEST_F(Editors, CancellingAsksOnlyWhenInputWouldBeLost) {
     EXPECT_THAT(sql("SELECT TYTULEM FROM PRZELEW"), ElementsAre("Faktura 7"));
 }
 
-TEST_F(Editors, EnterWalksTheFieldsInTheirOrder) {
+TEST_F(Editors, EnterWalksTheFieldsAndTabTheButtonsTooInTheirOrder) {
     New<EdycjaPrzelewu>("Edytor"_t);
     const Window editor("Edytor");
-    for (const QString caption :
-         {"Data przelewu", "Nazwa odbiorcy", "Nr rachunku odbiorcy", "Odbiorca", "Rodzaj", "Kwota", "Waluta",
-          "Nr rachunku zleceniodawcy", "Nazwa zleceniodawcy", "Zleceniodawca", "Tytułem", "OK"}) {
-        EXPECT_TRUE(editor.hasFocus(caption)) << caption.toStdString();
-        editor.key(editor.widget().focusWidget()->inherits("QPushButton") ? Qt::Key_Tab : Qt::Key_Return);
+    const std::vector<QString> fields{"Data przelewu",
+                                      "Nazwa odbiorcy",
+                                      "Nr rachunku odbiorcy",
+                                      "Rodzaj",
+                                      "Kwota",
+                                      "Waluta",
+                                      "Nr rachunku zleceniodawcy",
+                                      "Nazwa zleceniodawcy",
+                                      "Tytułem",
+                                      "OK"};
+    std::vector<QString> stops = fields;
+    stops.insert(stops.begin() + 3, "Odbiorca");
+    stops.insert(stops.end() - 2, "Zleceniodawca");
+    for (const auto& [key, order] : {std::pair{Qt::Key_Return, fields}, std::pair{Qt::Key_Tab, stops}}) {
+        editor.field("Data przelewu").setFocus(Qt::TabFocusReason);
+        for (const QString& caption : order) {
+            EXPECT_TRUE(editor.hasFocus(caption)) << caption.toStdString();
+            if (caption != "OK")
+                editor.key(key);
+        }
     }
 }
 

@@ -102,7 +102,22 @@ void WindowWidget::pressEnter(Qt::KeyboardModifiers modifiers) {
     else if (confirmButton && (control || !enterMovesOn))
         confirmButton->click();
     else
+        focusNextField();
+}
+
+void WindowWidget::focusNextField() {
+    // Enter goes from field to field: a button on the way, pressed by the next Enter, would fill in or
+    // open something unasked. Tab still stops at every button, and Enter ends at "OK".
+    const auto isField = [this](const QWidget* widget) {
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        return !button || button->isCheckable() || button == confirmButton;
+    };
+    const QWidget* start = focusWidget();
+    for (qsizetype steps = findChildren<QWidget*>().size(); steps > 0; --steps) {
         focusNextChild();
+        if (focusWidget() == start || isField(focusWidget()))
+            return;
+    }
 }
 
 } // namespace desktop

@@ -34,6 +34,7 @@ protected:
 private:
     void requestClose();
     void pressEnter(Qt::KeyboardModifiers modifiers);
+    void focusNextField();
 
     Okno& window_;
 };
