@@ -40,16 +40,19 @@ running=$!
 in_window "Przelewy i wpłaty"
 xdotool key F2
 in_window "Nowy przelew"
+# Enter passes the counterparty buttons by. The amount is left out, so that the notice sends the user back.
 enter "05032021"
 enter "Zażółć Gęślą Jaźń"
 enter "61 1090 1014 0000 0712 1981 2874"
-xdotool key Tab Tab
-enter "1234,56"
-xdotool key Return
+xdotool key Return Return Return
 enter "27 1140 2004 0000 3002 0135 5387"
 enter "ŁÓDŹ S.C."
-xdotool key Tab
 xdotool type "Faktura 7"
+xdotool key F2
+in_window "Niepowodzenie"
+xdotool key Return
+in_window "Nowy przelew"
+xdotool type "1234,56"
 xdotool key F2
 
 in_window "Pytanie"

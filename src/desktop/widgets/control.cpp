@@ -3,6 +3,8 @@
 #include "desktop/widgets/events.h"
 #include "host/przeciazenia.h"
 
+#include <QLineEdit>
+
 namespace przelewy {
 
 using desktop::widgetOf;
@@ -121,7 +123,12 @@ void Kontrolka::setPosAndSize(Punkt pozycja, Wymiary rozmiar) {
 }
 
 void SetAppFocus(Kontrolka& kontrolka) {
-    widgetOf(kontrolka).setFocus(Qt::TabFocusReason);
+    QWidget& widget = widgetOf(kontrolka);
+    widget.setFocus(Qt::TabFocusReason);
+    // As Tab does, also when the window is activated only later: what is typed next replaces the field's
+    // text, so that an amount typed after a notice does not land in front of the zero that was there.
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        edit->selectAll();
 }
 
 } // namespace przelewy
