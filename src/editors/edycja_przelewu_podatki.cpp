@@ -122,7 +122,14 @@ void EdycjaPrzelewuPodatki::wstawDane() {
 
 void EdycjaPrzelewuPodatki::dopasujPola() {
     zmianaRodzaju();
+    // A stored period keeps its numbers, also those outside the ranges of its type; only a type that the
+    // user chooses afterwards pulls them into its ranges.
+    const int numer = numerOkresu->pobierzDana();
+    const int numerMiesiaca = miesiac->pobierzDana();
     zmianaTypuOkresu();
+    numerOkresu->ustawDana(numer);
+    if (miesiac->isVisible())
+        miesiac->ustawDana(numerMiesiaca);
 }
 
 void EdycjaPrzelewuPodatki::zmianaTypuOkresu() {

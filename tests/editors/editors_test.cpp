@@ -142,7 +142,8 @@ TEST_F(Editors, ReopeningAndConfirmingLosesNothingAndOffersNoPrintout) {
           "TYTULEM = hex(zeroblob(80)) || char(10) || ' '", "RODZAJ = 'W', NRRACH = ''"})
         roundTrip.operator()<EdycjaPrzelewu>("PRZELEW", ordinaryTransfer + ", " + change);
     for (const std::string change :
-         {"OKRES = '21J3112'", "OKRES = '00R    '", "OKRES = '21D0403'", "TYPID = '3', SYMBOL = 'spoza'"})
+         {"OKRES = '21J3112'", "OKRES = '00R    '", "OKRES = '21D0403'", "OKRES = '21K05  '",
+          "OKRES = '21J0000'", "TYPID = '3', SYMBOL = 'spoza'"})
         roundTrip.operator()<EdycjaPrzelewuPodatki>("PRZELEWP", taxTransfer + ", " + change);
     for (const std::string change : {"TYP = 'A'", "TYP = 'E'", "TYP = 'S', DEKLAR = '002017', DECYZJA = ''",
                                      "TYP = 'D', DATA = '2005-07-31', DEKLAR = '000000', NRDEKLAR = 0"})
