@@ -126,11 +126,9 @@ void EdycjaPrzelewu::podzielonaPlatnosc() {
 }
 
 void EdycjaPrzelewu::zmianaNIP(const Tekst& nip) {
-    DanePodzielonejPlatnosci dane = pobierzPodzielonaPlatnosc();
-    if (dane.nip.bezTresci())
-        return;
-    dane.nip = nip;
-    ustawPodzielonaPlatnosc(dane);
+    const Tekst tytul = tytulem->pobierzDana();
+    if (const Tekst nowy = DanePodzielonejPlatnosci::zInnymNip(tytul, nip); nowy != tytul)
+        ustawTytulem(nowy);
 }
 
 std::shared_ptr<const StrukturaPrzelewu> EdycjaPrzelewu::dokument() const {

@@ -24,6 +24,16 @@ TEST(SplitPayment, ParsesATitle) {
         EXPECT_EQ(Split::zTytulu(title), parts) << title.utf8();
 }
 
+TEST(SplitPayment, TakesAnotherNipAndKeepsItsAmount) {
+    const std::vector<std::pair<Tekst, Tekst>> cases{
+        {"/VAT/5,5/IDC/111/INV/A"_t, "/VAT/5,50/IDC/123/INV/A"_t},
+        {"/VAT/1.234,50/IDC/111/INV/A /TXT/x"_t, "/VAT/1.234,50/IDC/123/INV/A /TXT/x"_t},
+        {"/VAT/5/IDC//INV/A"_t, "/VAT/5/IDC//INV/A"_t},
+        {"Faktura 7"_t, "Faktura 7"_t}};
+    for (const auto& [title, changed] : cases)
+        EXPECT_EQ(Split::zInnymNip(title, "12-3"_t), changed) << title.utf8();
+}
+
 TEST(TaxPeriod, IsSplitWithoutEverFailing) {
     const std::vector<std::pair<Tekst, OkresPodatkowy>> cases{{"21J1503"_t, {21, "J"_t, 15, 3}},
                                                               {"05R    "_t, {5, "R"_t, 0, 0}},
