@@ -15,6 +15,10 @@ Tekst poZnaczniku(const Tekst& tytul, const Tekst& znacznik) {
     return tytul.fragment(tytul.znajdz(znacznik) + znacznik.size());
 }
 
+Tekst nipWTytule(const Tekst& nip) {
+    return nip.bez("-"_t).bez("PL"_t).przyciety();
+}
+
 Tekst kwotaWTytule(const Tekst& tytul) {
     return Between(tytul, VAT, IDC).zZamiana(","_t, "."_t).bez(" "_t);
 }
@@ -47,8 +51,8 @@ DanePodzielonejPlatnosci DanePodzielonejPlatnosci::zTytulu(const Tekst& tytul) {
 }
 
 Tekst DanePodzielonejPlatnosci::tytul() const {
-    return VAT + ZPrzecinkiem(kwotaVAT) + IDC + nip.bez("-"_t).bez("PL"_t).przyciety() + INV +
-           numerFaktury.przyciety() + (informacje.bezTresci() ? Tekst{} : TXT + informacje.przyciety());
+    return VAT + ZPrzecinkiem(kwotaVAT) + IDC + nipWTytule(nip) + INV + numerFaktury.przyciety() +
+           (informacje.bezTresci() ? Tekst{} : TXT + informacje.przyciety());
 }
 
 Tekst DanePodzielonejPlatnosci::zInnymNip(const Tekst& tytul, const Tekst& nip) {
@@ -60,8 +64,7 @@ Tekst DanePodzielonejPlatnosci::zInnymNip(const Tekst& tytul, const Tekst& nip) 
         return dane.tytul();
     // A VAT amount typed as "1.234,50" would be built anew as 1,23: only the NIP changes.
     const std::size_t od = tytul.znajdz(IDC) + IDC.size();
-    return tytul.fragment(0, od) + nip.bez("-"_t).bez("PL"_t).przyciety() +
-           tytul.fragment(tytul.znajdz(INV, od));
+    return tytul.fragment(0, od) + nipWTytule(nip) + tytul.fragment(tytul.znajdz(INV, od));
 }
 
 } // namespace przelewy
