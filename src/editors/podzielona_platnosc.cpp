@@ -1,6 +1,8 @@
 #include "editors/podzielona_platnosc.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace przelewy {
@@ -23,18 +25,37 @@ Tekst kwotaWTytule(const Tekst& tytul) {
     return Between(tytul, VAT, IDC).zZamiana(","_t, "."_t).bez(" "_t);
 }
 
-/// Digits with at most two decimals, which a title built anew writes as the same amount.
-bool czytelnaCala(const Tekst& kwota) {
+/// Digits with at most two decimals, as a point, a title built anew writes them: "0050.5" as "50.50".
+std::optional<std::string> zapisKwoty(const Tekst& kwota) {
     const std::string& znaki = kwota.bajty();
-    const std::size_t kropka = znaki.find('.');
+    const std::size_t kropka = std::min(znaki.find('.'), znaki.size());
+    const std::string_view calosc(znaki.data(), kropka);
+    const std::string_view grosze = std::string_view(znaki).substr(std::min(kropka + 1, znaki.size()));
     const auto cyfry = [](std::string_view czesc) {
         return std::ranges::all_of(czesc, [](char znak) { return znak >= '0' && znak <= '9'; });
     };
-    if (kropka == std::string::npos)
-        return !znaki.empty() && cyfry(znaki);
-    const std::string_view calosc(znaki.data(), kropka);
-    const std::string_view grosze = std::string_view(znaki).substr(kropka + 1);
-    return !calosc.empty() && cyfry(calosc) && grosze.size() <= 2 && cyfry(grosze);
+    if (calosc.empty() || !cyfry(calosc) || grosze.size() > 2 || !cyfry(grosze))
+        return std::nullopt;
+    const std::size_t znaczace = std::min(calosc.find_first_not_of('0'), calosc.size() - 1);
+    std::string zapis = std::string(calosc.substr(znaczace)) + "." + std::string(grosze);
+    zapis.resize(zapis.size() + 2 - grosze.size(), '0');
+    return zapis;
+}
+
+/// True when the title's VAT amount comes back as the same amount from a title built anew; "1.234,50" would
+/// come back as 1,23, and an amount too large to be money as 0,00.
+bool wracaTaSamaKwota(const Tekst& tytul) {
+    const Tekst kwota = kwotaWTytule(tytul);
+    const auto zapis = zapisKwoty(kwota);
+    return zapis && *zapis == StrTrim(ValKwoty(kwota)).bajty();
+}
+
+/// The end of the NIP after "/IDC/": the next marker, so that one out of order stays in the title.
+std::size_t koniecNipu(const Tekst& tytul, std::size_t od) {
+    std::size_t koniec = tytul.size();
+    for (const Tekst* znacznik : {&VAT, &INV, &TXT})
+        koniec = std::min(koniec, tytul.znajdz(*znacznik, od));
+    return koniec;
 }
 
 } // namespace
@@ -59,12 +80,13 @@ Tekst DanePodzielonejPlatnosci::zInnymNip(const Tekst& tytul, const Tekst& nip) 
     DanePodzielonejPlatnosci dane = zTytulu(tytul);
     if (dane.nip.bezTresci())
         return tytul;
-    dane.nip = nip;
-    if (czytelnaCala(kwotaWTytule(tytul)))
-        return dane.tytul();
-    // A VAT amount typed as "1.234,50" would be built anew as 1,23: only the NIP changes.
     const std::size_t od = tytul.znajdz(IDC) + IDC.size();
-    return tytul.fragment(0, od) + nipWTytule(nip) + tytul.fragment(tytul.znajdz(INV, od));
+    const std::size_t koniec = koniecNipu(tytul, od);
+    dane.nip = nip;
+    if (wracaTaSamaKwota(tytul) && koniec == tytul.znajdz(INV, od))
+        return dane.tytul();
+    // Built anew, the title would send the bank another VAT amount or lose a marker: only the NIP changes.
+    return tytul.fragment(0, od) + nipWTytule(nip) + tytul.fragment(koniec);
 }
 
 } // namespace przelewy

@@ -28,6 +28,13 @@ TEST(SplitPayment, TakesAnotherNipAndKeepsItsAmount) {
     const std::vector<std::pair<Tekst, Tekst>> cases{
         {"/VAT/5,5/IDC/111/INV/A"_t, "/VAT/5,50/IDC/123/INV/A"_t},
         {"/VAT/1.234,50/IDC/111/INV/A /TXT/x"_t, "/VAT/1.234,50/IDC/123/INV/A /TXT/x"_t},
+        {"/VAT/0050/IDC/111/INV/A /TXT/x"_t, "/VAT/50,00/IDC/123/INV/A/TXT/x"_t},
+        {"/VAT/9999999999999999,99/IDC/111/INV/A"_t, "/VAT/9999999999999999,99/IDC/123/INV/A"_t},
+        {"/VAT/10000000000000000/IDC/111/INV/A"_t, "/VAT/10000000000000000/IDC/123/INV/A"_t},
+        {"/VAT/5,505/IDC/111/INV/A"_t, "/VAT/5,505/IDC/123/INV/A"_t},
+        {"/IDC/111/VAT/5/INV/A"_t, "/IDC/123/VAT/5/INV/A"_t},
+        {"/VAT/5/IDC/111/VAT/7/INV/A"_t, "/VAT/5/IDC/123/VAT/7/INV/A"_t},
+        {"/VAT/5/IDC/111/TXT/x/INV/A"_t, "/VAT/5/IDC/123/TXT/x/INV/A"_t},
         {"/VAT/5/IDC//INV/A"_t, "/VAT/5/IDC//INV/A"_t},
         {"Faktura 7"_t, "Faktura 7"_t}};
     for (const auto& [title, changed] : cases)
