@@ -1,5 +1,7 @@
 #include "support/host_test.h"
 
+#include <sstream>
+
 namespace przelewy::test {
 namespace {
 
@@ -44,7 +46,7 @@ TEST_F(Export, WritesTheMarkedTransfersInTheChosenEncoding) {
         EXPECT_THAT(user.notices(), ElementsAre("Liczba wyeksportowanych przelewów: 2."));
         EXPECT_EQ(exported(encoding),
                   "110,20210315,123456," + accounts +
-                      "\"Łąka s.c.\",\" Śląsk  Żółć\",0,10901014,\"Faktura 7\",\"\",\"\",\"51\"\r\n"
+                      "\"Łąka s.c.\",\"Śląsk  Żółć\",0,10901014,\"Faktura 7\",\"\",\"\",\"51\"\r\n"
                       "110,20210315,5," +
                       accounts +
                       "\"Łąka s.c.\",\"Żółw i Syn\",0,10901014,"
@@ -61,7 +63,10 @@ TEST_F(Export, ListsWhatTheFormatCannotCarryAndLetsTheUserDecide) {
         {"KONTO = '61109010140000071219812875'", "rachunku odbiorcy"},
         {"NRRACH = '2711402004'", "rachunku zleceniodawcy"},
         {"TYTULEM = hex(zeroblob(70)) || '1'", "tytuł ma ponad"},
-        {"NAZWA = 'Київ'", "nazwa odbiorcy zawiera znak"}};
+        {"NAZWA = 'Київ'", "nazwa odbiorcy zawiera znak"},
+        {"NAZWA = ' '", "brak nazwy odbiorcy"},
+        {"NAZWAZL = ''", "brak nazwy zleceniodawcy"},
+        {"TYTULEM = ' \"|'", "brak tytułu"}};
     Lines changes{"TYTULEM = hex(zeroblob(70))"};
     for (const auto& [change, reason] : refused)
         changes.push_back(change);
@@ -82,6 +87,36 @@ TEST_F(Export, ListsWhatTheFormatCannotCarryAndLetsTheUserDecide) {
     EXPECT_THAT(exported(),
                 testing::EndsWith(line + "|" + line + "|" + line + "|" + line + "\",\"\",\"\",\"51\"\r\n"));
     EXPECT_EQ(std::ranges::count(exported(), '\n'), 1);
+}
+
+TEST_F(Export, BreaksLinesAtBlanksAndCutsOnlyAWordLongerThanALine) {
+    const std::string x(40, 'x');
+    const std::string b(10, 'b');
+    const std::string c(129, 'c');
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"NAZWA = 'Spółdzielnia Mieszkaniowa Przyszłość ul. Łąkowa 5 00-950 Warszawa'",
+         "Spółdzielnia Mieszkaniowa|Przyszłość ul. Łąkowa 5 00-950|Warszawa"},
+        // Quotes and bars become blanks before the trimming, here at both ends and at the break.
+        {"NAZWAZL = '\"Łąka\" s.c. Zakopane, Krupówki 12|Budynek \"B\"'",
+         "Łąka  s.c. Zakopane, Krupówki 12|Budynek  B"},
+        {"TYTULEM = 'FV " + x + "'", "FV|" + x.substr(0, 35) + "|" + x.substr(35)},
+        // Broken at its blank, the rest would need a fifth line.
+        {"TYTULEM = '" + b + " " + c + "'",
+         b + " " + c.substr(0, 24) + "|" + c.substr(24, 35) + "|" + c.substr(59, 35) + "|" + c.substr(94)}};
+    Lines changes;
+    for (const auto& [change, field] : cases)
+        changes.push_back(change);
+    const Window window = markTransfers(changes);
+    willSave();
+    window.press("Eksport");
+    EXPECT_THAT(user.notices(), ElementsAre("Liczba wyeksportowanych przelewów: 4."));
+
+    std::istringstream file(exported());
+    for (const auto& [change, field] : cases) {
+        std::string line;
+        std::getline(file, line);
+        EXPECT_THAT(line, HasSubstr(",\"" + field + "\",")) << change;
+    }
 }
 
 TEST_F(Export, AFailedWriteIsReportedAndLeavesNoFile) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace przelewy::desktop::elixir {
 namespace {
@@ -30,26 +32,58 @@ std::optional<std::string> encode(const Tekst& text, const Encoding& encoding) {
     return exact ? std::optional(encoded) : std::nullopt;
 }
 
-/// Without the characters that would end the field, its line or the record.
+/// The text as a field carries it: the characters that would end the field, its line or the record become
+/// blanks, and only then is it trimmed, so that no line begins or ends with one of them.
 Tekst cleaned(const Tekst& text) {
     std::string bytes = text.bajty();
     const auto special = [](unsigned char byte) {
         return byte == '"' || byte == '|' || byte < ' ' || byte == 0x7F;
     };
     std::ranges::replace_if(bytes, special, ' ');
-    return Tekst::zBajtow(bytes);
+    return Tekst::zBajtow(bytes).przyciety();
+}
+
+/// Lines cut every 35 characters, for a text that the bank joins back into one.
+std::vector<Tekst> cutLines(const Tekst& text) {
+    std::vector<Tekst> lines;
+    for (std::size_t start = 0; start < text.size(); start += lineLength)
+        lines.push_back(text.fragment(start, lineLength));
+    return lines;
+}
+
+/// Lines broken at the last blank that a line holds, as long as the rest still fits into the lines left;
+/// only a word longer than a line, or one that the rest leaves no room for, is cut.
+std::vector<Tekst> brokenLines(const Tekst& text) {
+    std::vector<Tekst> lines;
+    for (Tekst rest = text; !rest.empty();) {
+        const std::size_t linesAfter = lines.size() + 1 < mostLines ? mostLines - lines.size() - 1 : 0;
+        std::size_t end = std::min(rest.size(), lineLength);
+        if (const std::size_t blank = rest.bajty().rfind(' ', lineLength);
+            rest.size() > lineLength && blank != std::string::npos &&
+            rest.fragment(blank).przyciety().size() <= linesAfter * lineLength)
+            end = blank;
+        lines.push_back(rest.fragment(0, end).przycietyZPrawej());
+        rest = rest.fragment(end).przyciety();
+    }
+    return lines;
+}
+
+Tekst field(const std::vector<Tekst>& lines) {
+    Tekst joined;
+    for (const Tekst& line : lines)
+        joined += joined.empty() ? line : "|"_t + line;
+    return "\""_t + joined + "\""_t;
 }
 
 Tekst textField(const Tekst& text) {
-    const Tekst plain = cleaned(text.przyciety());
-    Tekst lines = plain.fragment(0, lineLength);
-    for (std::size_t start = lineLength; start < plain.size(); start += lineLength)
-        lines += "|"_t + plain.fragment(start, lineLength);
-    return "\""_t + lines + "\""_t;
+    return field(brokenLines(cleaned(text)));
 }
 
-std::optional<Tekst> textObstacle(const Tekst& name, const Tekst& text) {
-    if (text.przyciety().size() > mostLines * lineLength)
+std::optional<Tekst> textObstacle(const Tekst& text, const Tekst& name, const Tekst& missing) {
+    const Tekst plain = cleaned(text);
+    if (plain.empty())
+        return missing;
+    if (plain.size() > mostLines * lineLength)
         return name + " ma ponad 140 znaków"_t;
     // The file's encoding is chosen later, so the text has to suit them all.
     for (const Encoding& encoding : encodings)
@@ -78,17 +112,20 @@ std::optional<Tekst> obstacle(const Transfer& transfer) {
         return "nieprawidłowy numer rachunku odbiorcy"_t;
     if (!validAccount(transfer.payerAccount))
         return "nieprawidłowy numer rachunku zleceniodawcy"_t;
-    if (auto reason = textObstacle("nazwa odbiorcy"_t, transfer.payee))
+    if (auto reason = textObstacle(transfer.payee, "nazwa odbiorcy"_t, "brak nazwy odbiorcy"_t))
         return reason;
-    if (auto reason = textObstacle("nazwa zleceniodawcy"_t, transfer.payer))
+    if (auto reason = textObstacle(transfer.payer, "nazwa zleceniodawcy"_t, "brak nazwy zleceniodawcy"_t))
         return reason;
-    return textObstacle("tytuł"_t, transfer.title);
+    return textObstacle(transfer.title, "tytuł"_t, "brak tytułu"_t);
 }
 
 std::string line(const Transfer& transfer, const Encoding& encoding) {
     const Tekst from = Tekst::zBajtow(validAccount(transfer.payerAccount).value());
     const Tekst to = Tekst::zBajtow(validAccount(transfer.payeeAccount).value());
     const auto sortCode = [](const Tekst& account) { return account.fragment(2, 8); };
+    // The bank joins a split-payment title's lines back into one structured text.
+    const Tekst title =
+        isSplitPayment(transfer.title) ? field(cutLines(cleaned(transfer.title))) : textField(transfer.title);
     const std::array fields{"110"_t,
                             Tekst::zBajtow(transfer.date.iso()).bez("-"_t),
                             StrTrim(transfer.amount.ile()),
@@ -100,7 +137,7 @@ std::string line(const Transfer& transfer, const Encoding& encoding) {
                             textField(transfer.payee),
                             "0"_t,
                             sortCode(to),
-                            textField(transfer.title),
+                            title,
                             textField({}),
                             textField({}),
                             textField(isSplitPayment(transfer.title) ? "53"_t : "51"_t)};

@@ -63,10 +63,11 @@ void EksportPrzelewow::dodajWiersz() {
                               .payee = Odczytaj(NAZWA),
                               .payeeAccount = Odczytaj(KONTO),
                               .title = Odczytaj(TYTULEM)};
-    if (const auto reason = elixir::obstacle(transfer))
-        impl->refused.push_back(transfer.date.tekst() + ", "_t + ZPrzecinkiem(transfer.amount) + ", "_t +
-                                transfer.payee.fragment(0, 30).przyciety() + ": "_t + *reason);
-    else
+    if (const auto reason = elixir::obstacle(transfer)) {
+        const Tekst payee = transfer.payee.fragment(0, 30).przyciety();
+        impl->refused.push_back(transfer.date.tekst() + ", "_t + ZPrzecinkiem(transfer.amount) +
+                                (payee.empty() ? Tekst{} : ", "_t + payee) + ": "_t + *reason);
+    } else
         impl->accepted.push_back(std::move(transfer));
 }
 
