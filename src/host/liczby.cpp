@@ -59,6 +59,15 @@ Tekst ZPrzecinkiem(Grosze kwota) {
     return StrTrim(kwota).zZamiana("."_t, ","_t);
 }
 
+Tekst ZOdstepami(Grosze kwota) {
+    constexpr std::size_t wTysiacu = 3;
+    std::string zapis = ZPrzecinkiem(kwota).bajty();
+    const std::size_t minus = kwota.ile() < 0 ? 1 : 0;
+    for (std::size_t grupa = zapis.find(','); grupa > minus + wTysiacu; grupa -= wTysiacu)
+        zapis.insert(grupa - wTysiacu, 1, ' ');
+    return Tekst::zBajtow(zapis);
+}
+
 Tekst ZZerami(std::int64_t liczba, std::size_t cyfr) {
     std::string zapis = std::to_string(liczba);
     const std::size_t minus = liczba < 0 ? 1 : 0;

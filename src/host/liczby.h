@@ -27,6 +27,8 @@ Tekst StrTrim(Grosze kwota);
 Tekst StrTrim(std::int64_t liczba);
 /// The amount as people write it: "1234,50".
 Tekst ZPrzecinkiem(Grosze kwota);
+/// The amount as the books write it, a plain space between the thousands: "-1 234,50".
+Tekst ZOdstepami(Grosze kwota);
 /// At least `cyfr` digits, with leading zeros; a longer number is never cut.
 Tekst ZZerami(std::int64_t liczba, std::size_t cyfr);
 

@@ -36,6 +36,8 @@ public:
     Akcja itemSelected;
     /// When it is set, the rows for which it holds are shown as marked.
     std::function<bool(NumerRekordu)> zaznaczony;
+    /// When it is set, Space runs it on the current row and then goes to the next one.
+    Akcja zaznacz;
 
     void addColumn(KolumnaPrzegladarki kolumna);
     /// The current record stays current.

@@ -36,6 +36,7 @@ OpisRejestru PlanPrzelewow::opisz() {
 
 void PlanPrzelewow::dodajWlasnePrzyciski() {
     Ramka->dodaj("Zaznacz"_t, Ikona::Zatwierdz, {}, [this] { Zaznacz(); });
+    Przegladarka->zaznacz = [this] { Zaznacz(); };
 
     const auto& klasaEksportu = ClassObject<EksportPrzelewow>("EksportPrzelewow");
     const auto biezacy = std::make_shared<std::shared_ptr<EksportPrzelewow>>();

@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 #include <iconv.h>
 
+#include <locale>
+
 namespace przelewy::test {
 namespace {
 
@@ -53,6 +55,27 @@ TEST(Numbers, AmountsAreWrittenAndReadExactly) {
         {"x1"_t, 0},        {"1e3"_t, 100},   {"99999999999999999999"_t, 0}};
     for (const auto& [text, grosze] : read)
         EXPECT_EQ(ValKwoty(text), Grosze{grosze}) << text.utf8();
+}
+
+TEST(Numbers, AnAmountInARegisterHasItsThousandsApartWhateverTheLocale) {
+    // A locale that groups by dots, as a German one does, must not show through.
+    struct Grouping : std::numpunct<char> {
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Grouping));
+    const std::vector<std::pair<std::int64_t, Tekst>> written{{0, "0,00"_t},
+                                                              {-7, "-0,07"_t},
+                                                              {99999, "999,99"_t},
+                                                              {-99999, "-999,99"_t},
+                                                              {100000, "1 000,00"_t},
+                                                              {-100000, "-1 000,00"_t},
+                                                              {1845000, "18 450,00"_t},
+                                                              {-123456789, "-1 234 567,89"_t},
+                                                              {INT64_MIN, "-92 233 720 368 547 758,08"_t}};
+    for (const auto& [grosze, text] : written)
+        EXPECT_EQ(ZOdstepami(Grosze{grosze}), text) << grosze;
+    std::locale::global(previous);
 }
 
 TEST(Dates, OnlyRealDaysAreRead) {

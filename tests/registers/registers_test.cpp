@@ -54,15 +54,15 @@ TEST_F(Registers, EachShowsItsColumnsClonesAllButTheDateAndPrintsItsOwnForm) {
         EXPECT_EQ(Window::find("Wybierz filtr"), nullptr);
     };
     check(PLANPRZELEWOW(), "PRZELEW", ordinaryTransfer + ", WALUTA = 'EUR'",
-          "15.03.2021|1234,56|EUR|Żółw i Syn|61 1090 1014 0000 0712 1981 2874|Przelew|"
+          "15.03.2021|1 234,56|EUR|Żółw i Syn|61 1090 1014 0000 0712 1981 2874|Przelew|"
           "27 1140 2004 0000 3002 0135 5387|Łąka s.c.|Faktura 7",
           "nazwaodbiorcy");
     check(PLANPRZELEWOWPODATKI(), "PRZELEWP", taxTransfer + ", RODZAJ = 'W', NRRACH = ''",
-          "15.03.2021|VAT-7|21J1503|Urząd Skarbowy|88101000712222123456321800|Wpłata|1234,56||Łąka s.c.|"
+          "15.03.2021|VAT-7|21J1503|Urząd Skarbowy|88101000712222123456321800|Wpłata|1 234,56||Łąka s.c.|"
           "123 456-32-18|N|Decyzja 5",
           "nazwaorganupodatkowego");
     check(PLANPRZELEWOWZUS(), "PRZELEWZ", zusTransfer,
-          "15.03.2017|78101010230000261395200000|022017|01|Przelew|1234,56|27114020040000300201355387|"
+          "15.03.2017|78101010230000261395200000|022017|01|Przelew|1 234,56|27114020040000300201355387|"
           "Łąka s.c.|123-456-32-18|R|123456785|U",
           "NrrachunkubankowegoZUS");
 }
@@ -168,6 +168,56 @@ TEST_F(Registers, AClickOnAnIndexedHeaderOrdersTheListAndKeepsTheCurrentRow) {
         EXPECT_THAT(window.column(3), ElementsAre("las", "Łoś", "Mak"));
         EXPECT_EQ(window.currentRow(), "03.01.2021|0,00||las||Wpłata|||");
     }
+}
+
+TEST_F(Registers, SpaceMarksOrUnmarksTheCurrentTransferAsZaznaczDoesAndGoesToTheNext) {
+    sql(numberedTransfers(4));
+    New<PlanPrzelewow>();
+    const Window window(title);
+    const auto marked = [&] {
+        const QAbstractItemModel& rows = *window.widget().findChild<QTableView*>()->model();
+        std::vector<int> numbers;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            if (!rows.headerData(row, Qt::Vertical).toString().isEmpty())
+                numbers.push_back(std::stoi(rows.index(row, 8).data().toString().toStdString()));
+        return numbers;
+    };
+    const auto current = [&] { return window.currentRow().substr(window.currentRow().rfind('|') + 1); };
+
+    window.key(Qt::Key_Home);
+    window.key(Qt::Key_Space);
+    window.key(Qt::Key_Space);
+    EXPECT_THAT(marked(), ElementsAre(1, 2));
+    EXPECT_EQ(current(), "3");
+    window.key(Qt::Key_Up);
+    window.key(Qt::Key_Space);
+    EXPECT_THAT(marked(), ElementsAre(1));
+    EXPECT_EQ(current(), "3");
+
+    window.key(Qt::Key_End);
+    window.key(Qt::Key_Space);
+    EXPECT_THAT(marked(), ElementsAre(1, 4));
+    EXPECT_EQ(current(), "4") << "the last row stays current";
+    window.press("Zaznacz");
+    EXPECT_THAT(marked(), ElementsAre(1));
+
+    sql("INSERT INTO PRZELEWP (KWOTA) VALUES (1), (2)");
+    New<PlanPrzelewowPodatki>()->setTitle("Podatki"_t);
+    const Window taxes("Podatki");
+    taxes.key(Qt::Key_Home);
+    taxes.key(Qt::Key_Space);
+    EXPECT_THAT(taxes.currentRow(), HasSubstr("|0,01|")) << "a register without marks does not move";
+}
+
+TEST_F(Registers, AmountsHaveTheirThousandsApartAndNoneIsCutByItsColumn) {
+    sql("INSERT INTO PRZELEW (KWOTA) VALUES (5), (123456789), (-123456789), (9223372036854775807)");
+    New<PlanPrzelewow>();
+    const Window window(title);
+    EXPECT_THAT(window.column(1),
+                ElementsAre("0,05", "1 234 567,89", "-1 234 567,89", "92 233 720 368 547 758,07"));
+    // Against the width that Qt's own painting asks for the widest cell.
+    const QTableView& table = *window.widget().findChild<QTableView*>();
+    EXPECT_GE(table.columnWidth(1), static_cast<const QAbstractItemView&>(table).sizeHintForColumn(1));
 }
 
 TEST_F(Registers, TheWindowComesBackInItsLastSize) {

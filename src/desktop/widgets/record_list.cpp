@@ -19,10 +19,12 @@ namespace {
 /// The scroll bar spans this many records to either side. In a smaller table it is exact.
 constexpr std::size_t reach = 5000;
 constexpr int rowHeight = 22;
+/// Between a column's widest content and its edges.
+constexpr int padding = 16;
 
 QStandardItem* cellOf(const Wartosc& value) {
     const Tekst text = std::visit(Przeciazenia{[](const Tekst& plain) { return plain; },
-                                               [](Grosze amount) { return ZPrzecinkiem(amount); },
+                                               [](Grosze amount) { return ZOdstepami(amount); },
                                                [](Dzien date) { return date.tekst(); },
                                                [](std::int64_t number) { return StrTrim(number); }},
                                   value);
@@ -87,7 +89,6 @@ QHeaderView& RecordList::header() const {
 }
 
 void RecordList::addColumn(KolumnaPrzegladarki column) {
-    constexpr int padding = 16;
     const int index = model_.columnCount();
     const QString title = toQt(column.naglowek).replace('\r', '\n');
     model_.setHorizontalHeaderItem(index, new QStandardItem(title));
@@ -169,6 +170,13 @@ void RecordList::act(const Akcja& change) {
 }
 
 bool RecordList::pressKey(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Space && browser_->zaznacz) {
+        act([&] {
+            browser_->zaznacz();
+            step(1);
+        });
+        return true;
+    }
     const int forward = key.key() == Qt::Key_Down || key.key() == Qt::Key_PageDown ? 1 : -1;
     switch (key.key()) {
     case Qt::Key_Up:
@@ -271,6 +279,7 @@ void RecordList::showRows(const std::vector<NumerRekordu>& records) {
     model_.setRowCount(0);
     rows_.clear();
     area().visit(records, [this] { appendCurrentRecord(); });
+    fitNumbers();
 
     table_->verticalHeader()->setVisible(browser_->zaznaczony != nullptr);
     table_->selectRow(cursorRow_);
@@ -290,6 +299,18 @@ void RecordList::appendCurrentRecord() {
         if (marked)
             cell->setBackground(QColor(255, 190, 0, 110));
         model_.setItem(row, index++, cell);
+    }
+}
+
+// A number cut short would be read as another one, so its column grows to show it whole.
+void RecordList::fitNumbers() {
+    for (int column = 0; column < model_.columnCount(); ++column) {
+        int widest = 0;
+        for (int row = 0; row < model_.rowCount(); ++row)
+            if (const QStandardItem* cell = model_.item(row, column); cell->textAlignment() & Qt::AlignRight)
+                widest = std::max(widest, table_->fontMetrics().horizontalAdvance(cell->text()));
+        if (widest > 0)
+            header().resizeSection(column, std::max(header().sectionSize(column), widest + padding));
     }
 }
 

@@ -44,6 +44,7 @@ private:
     std::vector<NumerRekordu> pageAround(std::vector<NumerRekordu> above, std::vector<NumerRekordu> below);
     void showRows(const std::vector<NumerRekordu>& records);
     void appendCurrentRecord();
+    void fitNumbers();
     void showScrollBar(int above, int below);
     void showOrder();
 
