@@ -120,6 +120,15 @@ void HomeOrEnd(benchmark::State& state) {
 }
 BENCHMARK(HomeOrEnd);
 
+/// Marks a row for the export and goes to the next, in the middle of the table.
+void MarkBySpace(benchmark::State& state) {
+    const OpenRegister open;
+    DbGoto(million / 2);
+    for (auto _ : state)
+        open.press(Qt::Key_Space);
+}
+BENCHMARK(MarkBySpace);
+
 void ChangeOrder(benchmark::State& state) {
     const OpenRegister open;
     DbGoto(million / 2);
