@@ -2,10 +2,29 @@
 #include "support/host_test.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
 przelewy::desktop::Gui* theGui = nullptr;
+
+/// `PRZELEWY_TEST_SCREEN=1366x768@1.25` gives the offscreen platform a screen of that many pixels, scaled as
+/// a desktop would scale it.
+void useTestScreen(const std::filesystem::path& folder) {
+    const char* wanted = std::getenv("PRZELEWY_TEST_SCREEN");
+    if (!wanted)
+        return;
+    const std::string screen = wanted;
+    const std::size_t by = screen.find('x');
+    const std::size_t at = screen.find('@');
+    const std::filesystem::path configuration = folder / "screen.json";
+    std::ofstream(configuration) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": )"
+                                 << screen.substr(0, by) << R"(, "height": )" << screen.substr(by + 1, at - by - 1)
+                                 << "}]}";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configuration.string()).c_str(), 1);
+    setenv("QT_SCALE_FACTOR", screen.substr(at + 1).c_str(), 1);
+}
 
 } // namespace
 
@@ -22,6 +41,7 @@ int main(int argc, char** argv) {
         unsetenv(variable);
     setenv("CUPS_SERVER", (home.path() / "no-server").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    useTestScreen(home.path());
     setenv("QT_LOGGING_RULES", "default.warning=false", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
 

@@ -75,7 +75,9 @@ std::vector<std::string> Window::clippedCaptions() const {
     settle();
     std::vector<std::string> clipped;
     for (const QWidget* control : widget().findChildren<QWidget*>()) {
-        const QString caption = control->property("text").toString();
+        // An ampersand marks the letter of a shortcut, and shows only when doubled.
+        const QString caption =
+            control->property("text").toString().remove(QRegularExpression("&(?=[^&])"));
         const auto* button = qobject_cast<const QPushButton*>(control);
         if (!control->isVisible() || caption.isEmpty() || control->inherits("QLineEdit"))
             continue;

@@ -13,6 +13,9 @@ using desktop::widgetOf;
 
 namespace {
 
+/// Qt's own size for a button's icon, which suits the full design scale.
+constexpr int smallIcon = 16;
+
 /// Shows its key in small print at its right edge.
 class Button : public QPushButton {
 public:
@@ -21,11 +24,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         constexpr int margin = 5;
+        constexpr int keyPixels = 10;
         QPushButton::paintEvent(event);
         if (text().isEmpty())
             return; // There is only room for the icon.
         QFont small = font();
-        small.setPixelSize(10);
+        small.setPixelSize(desktop::atDesignScale(keyPixels));
         QPainter painter(this);
         painter.setFont(small);
         painter.setOpacity(0.6);
@@ -57,20 +61,26 @@ PrzyciskZIkona::PrzyciskZIkona(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar
     auto& button = widgetOf<Button>(*this);
     setCaption(napis);
     button.setIcon(desktop::icon(ikona));
-    if (rozmiar.wysokosc >= 2 * desktop::fieldHeight)
-        button.setIconSize({32, 32});
+    constexpr int largeIcon = 32;
+    const int icon = rozmiar.wysokosc >= 2 * desktop::fieldHeight ? desktop::atDesignScale(largeIcon)
+                                                                   : desktop::atDesignScale(smallIcon);
+    button.setIconSize({icon, icon});
     if (napis == "OK"_t)
         desktop::windowWidgetOf(*this).confirmButton = &button;
 }
 
 PrzyciskGraficzny::PrzyciskGraficzny(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, Ikona ikona)
     : Przycisk(rodzic, pozycja, rozmiar) {
-    widgetOf<Button>(*this).setIcon(desktop::icon(ikona));
+    auto& button = widgetOf<Button>(*this);
+    button.setIcon(desktop::icon(ikona));
+    const int icon = desktop::atDesignScale(smallIcon);
+    button.setIconSize({icon, icon});
 }
 
 XbpPushButton::XbpPushButton(Kontrolka& rodzic, const Tekst& napis) : Przycisk(rodzic, {}, {}) {
+    constexpr int pixels = 11;
     QFont small = widgetOf(*this).font();
-    small.setPixelSize(11);
+    small.setPixelSize(desktop::atDesignScale(pixels));
     widgetOf(*this).setFont(small);
     setCaption(napis);
 }

@@ -11,15 +11,26 @@ using desktop::widgetOf;
 
 namespace {
 
-/// Large enough for every caption in the interface font; the tallest window still fits 768 pixels.
-/// Qt applies the display's own scaling on top of it.
-constexpr double screenPixelsPerDesignPixel = 1.25;
+double screenPixelsPerDesignPixel = desktop::fullDesignScale;
 
 Prostokat rectangle(Punkt position, Wymiary size) {
     return {position.x, position.y, position.x + size.szerokosc, position.y + size.wysokosc};
 }
 
 } // namespace
+
+double desktop::designScale() {
+    return screenPixelsPerDesignPixel;
+}
+
+void desktop::setDesignScale(double scale) {
+    screenPixelsPerDesignPixel = scale;
+}
+
+int desktop::atDesignScale(int pixelsAtFullScale) {
+    // Down, so that a text sized so still fits the place that was sized with it.
+    return static_cast<int>(pixelsAtFullScale * screenPixelsPerDesignPixel / fullDesignScale);
+}
 
 double DpiScale::Scale(double projektowe) {
     return projektowe * screenPixelsPerDesignPixel;

@@ -33,6 +33,16 @@ namespace desktop {
 
 inline constexpr double fieldHeight = 20;
 
+/// Screen pixels a design pixel where the screen has room: large enough for every caption in the interface
+/// font. Qt applies the display's own scaling on top of it.
+inline constexpr double fullDesignScale = 1.25;
+
+/// Screen pixels a design pixel, as `DpiScale` converts them. Set before the first window is made.
+double designScale();
+void setDesignScale(double scale);
+/// A length in screen pixels that suits the full design scale, such as a font's size, at the one in use.
+int atDesignScale(int pixelsAtFullScale);
+
 /// Puts a new widget into a control, at a place in design pixels.
 std::unique_ptr<Kontrolka::Impl> embed(QWidget* widget, Kontrolka& parent, Punkt position, Wymiary size);
 

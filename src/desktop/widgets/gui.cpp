@@ -1,13 +1,16 @@
 #include "desktop/gui.h"
 
+#include "desktop/widgets/control.h"
 #include "desktop/widgets/events.h"
 #include "desktop/widgets/icons.h"
+#include "desktop/widgets/on_screen.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QScreen>
 #include <QTranslator>
 
 #include <array>
@@ -29,8 +32,9 @@ void watchStartUp(QtMsgType type, const QMessageLogContext& /*context*/, const Q
 
 /// The windows are laid out in fixed places, which captions fit in this font.
 QFont interfaceFont() {
+    constexpr int pixels = 13;
     QFont font("Liberation Sans");
-    font.setPixelSize(13);
+    font.setPixelSize(atDesignScale(pixels));
     return font;
 }
 
@@ -63,6 +67,8 @@ Gui::Gui(const std::function<void()>& onNoDisplay) {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     if (impl_->polish.load("qtbase_pl", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&impl_->polish);
+    setDesignScale(designScaleFor(QApplication::primaryScreen()->availableSize()));
+    keepWindowsOnScreen();
     QApplication::setFont(interfaceFont());
     QApplication::setPalette(withLegibleDisabledText(QApplication::palette()));
     QApplication::setQuitOnLastWindowClosed(false);

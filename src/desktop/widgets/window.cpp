@@ -1,6 +1,7 @@
 #include "desktop/widgets/window.h"
 
 #include "desktop/widgets/events.h"
+#include "desktop/widgets/on_screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,10 +35,10 @@ void WindowWidget::setDesignSize(Wymiary size) {
 
 void WindowWidget::makeResizable() {
     // On a small screen at a large scale the designed size may not fit; what fits can still be scrolled.
-    const QSize screenSize = screen()->availableSize();
-    setMinimumSize(QSize(width() * 3 / 4, height() / 2).boundedTo(screenSize));
+    const QSize room = roomOnScreen(*this);
+    setMinimumSize(QSize(width() * 3 / 4, height() / 2).boundedTo(room));
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(size().boundedTo(screenSize));
+    resize(size().boundedTo(room));
 }
 
 void WindowWidget::focusFirstControl() {
@@ -193,7 +194,8 @@ void OknoModalne::create(Wymiary rozmiar, const Tekst& tytul, Okno* otwierajace)
 
 Wymiary AppDesktop::currentSize() {
     const QWidget* window = desktop::dialogParent();
-    const QSizeF size = (window ? window->screen() : QApplication::primaryScreen())->size();
+    // The part that windows may take, without the desktop's panels.
+    const QSizeF size = (window ? window->screen() : QApplication::primaryScreen())->availableSize();
     return {size.width(), size.height()};
 }
 

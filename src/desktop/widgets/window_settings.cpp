@@ -1,10 +1,10 @@
+#include "desktop/widgets/on_screen.h"
 #include "desktop/widgets/record_list.h"
 #include "desktop/widgets/window.h"
 #include "host/blad.h"
 #include "host/ustawienia.h"
 
 #include <QHeaderView>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -44,11 +44,11 @@ void UstawieniaOkna::odczytaj(Okno& okno, const Tekst& klucz, ProstaPrzegladarka
         return;
 
     QWidget& window = okno.impl().widget();
-    const QSize screen = window.screen()->availableSize();
-    window.resize(QSize(numbers[0], numbers[1]).boundedTo(screen).expandedTo(window.minimumSize()));
+    const QSize room = desktop::roomOnScreen(window);
+    window.resize(QSize(numbers[0], numbers[1]).boundedTo(room).expandedTo(window.minimumSize()));
     for (int column = 0; column < header.count(); ++column)
         header.resizeSection(column, std::clamp(numbers[numbersOfSize + static_cast<std::size_t>(column)],
-                                                narrowestColumn, screen.width()));
+                                                narrowestColumn, room.width()));
 }
 
 void UstawieniaOkna::zapisz(const Okno& okno, const Tekst& klucz, const ProstaPrzegladarka& przegladarka) {
