@@ -4,35 +4,12 @@
 set -euo pipefail
 
 program=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
-export HOME=$work XDG_RUNTIME_DIR=$work CUPS_SERVER=$work/no-server LC_ALL=C.UTF-8
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR XDG_CONFIG_HOME
-
-await() {
-    for _ in {1..600}; do
-        "$@" 2>/dev/null && return
-        sleep 0.1
-    done
-    echo "Gave up waiting for: $*; the active window is: $(xdotool getactivewindow getwindowname)" >&2
-    exit 1
-}
-is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }
-# The window manager reports a window as active a moment before the program knows.
-in_window() { await is_active "$1" && sleep 0.3; }
+source "$(dirname "$0")/desktop.sh"
 enter() { xdotool type "$1" && xdotool key Return; }
 has_printout() { compgen -G "$work/dane/wydruki/*.pdf" >/dev/null; }
 has_printouts() { (($(compgen -G "$work/dane/wydruki/*.pdf" | wc -l) >= $1)); }
 
-# A Polish keyboard, so that the letters are typed as a user types them.
-Xvfb -displayfd 3 -noreset -screen 0 1366x768x24 3>"$work/display" 2>/dev/null &
-await test -s "$work/display"
-DISPLAY=:$(<"$work/display")
-export DISPLAY
-setxkbmap pl
-openbox --startup "touch $work/ready" &>/dev/null &
-await test -e "$work/ready"
+start_desktop 1366x768
 
 "$program" --data "$work/dane" przelewy &
 running=$!

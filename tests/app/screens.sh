@@ -4,23 +4,7 @@
 set -euo pipefail
 
 program=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-export HOME=$work XDG_RUNTIME_DIR=$work CUPS_SERVER=$work/no-server LC_ALL=C.UTF-8
-export DBUS_SESSION_BUS_ADDRESS=disabled:
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_CONFIG_HOME
-
-await() {
-    for _ in {1..600}; do
-        "$@" 2>/dev/null && return
-        sleep 0.1
-    done
-    echo "Gave up waiting for: $*; the active window is: $(xdotool getactivewindow getwindowname)" >&2
-    exit 1
-}
-is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }
-# The window manager reports a window as active a moment before the program knows.
-in_window() { await is_active "$1" && sleep 0.3; }
+source "$(dirname "$0")/desktop.sh"
 
 # The active window's frame, as the window manager drew it, against the screen.
 within_screen() {
@@ -41,15 +25,7 @@ within_screen() {
 for setting in 1366x768:1.25 1920x1080:2; do
     size=${setting%:*}
     screen_width=${size%x*} screen_height=${size#*x}
-    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" 3>"$work/display" 2>/dev/null &
-    server=$!
-    await test -s "$work/display"
-    DISPLAY=:$(<"$work/display")
-    export DISPLAY
-    rm -f "$work/ready" "$work/display"
-    openbox --startup "touch $work/ready" &>/dev/null &
-    manager=$!
-    await test -e "$work/ready"
+    start_desktop "$size"
 
     QT_SCALE_FACTOR=${setting#*:} "$program" --demo zus &
     running=$!
@@ -69,6 +45,6 @@ for setting in 1366x768:1.25 1920x1080:2; do
     in_window "Przelewy"
     xdotool key alt+F4
     wait "$running"
-    kill "$manager" "$server"
-    wait "$manager" "$server" 2>/dev/null || true
+    kill $(jobs -p)
+    wait || true
 done

@@ -21,7 +21,8 @@ std::string describe(const QRect& rectangle) {
 
 /// Inside a list or a table, which shows what fits and scrolls to the rest.
 bool scrolled(const QWidget& control, const QWidget& window) {
-    for (const QWidget* outer = control.parentWidget(); outer && outer != &window; outer = outer->parentWidget())
+    for (const QWidget* outer = control.parentWidget(); outer && outer != &window;
+         outer = outer->parentWidget())
         if (qobject_cast<const QAbstractScrollArea*>(outer))
             return true;
     return false;
@@ -40,8 +41,9 @@ void expectOnScreen(const Window& window) {
         if (control->isVisible() && control->window() == &widget && !scrolled(*control, widget)) {
             const QRect place(control->mapTo(&widget, QPoint()), control->size());
             EXPECT_TRUE(widget.rect().contains(place))
-                << control->metaObject()->className() << " " << control->property("text").toString().toStdString()
-                << " " << describe(place) << " in " << describe(widget.rect());
+                << control->metaObject()->className() << " "
+                << control->property("text").toString().toStdString() << " " << describe(place) << " in "
+                << describe(widget.rect());
         }
     EXPECT_THAT(window.clippedCaptions(), IsEmpty());
 }
@@ -63,10 +65,12 @@ TEST_F(Screens, EachRegisterItsFilterAndItsEditorFit) {
         QString title, editor;
     };
     for (const Case& register_ :
-         {Case{[]() -> std::shared_ptr<Plan> { return PLANPRZELEWOW()->New(); }, "Przelewy i wpłaty", "Nowy przelew"},
-          Case{[]() -> std::shared_ptr<Plan> { return PLANPRZELEWOWPODATKI()->New(); }, "Przelewy i wpłaty do Urzędów Skarbowych",
-               "Nowy przelew do urzędu skarbowego"},
-          Case{[]() -> std::shared_ptr<Plan> { return PLANPRZELEWOWZUS()->New(); }, "Przelewy i wpłaty do Zakładu Ubezpieczeń Społecznych",
+         {Case{[]() -> std::shared_ptr<Plan> { return PLANPRZELEWOW()->New(); }, "Przelewy i wpłaty",
+               "Nowy przelew"},
+          Case{[]() -> std::shared_ptr<Plan> { return PLANPRZELEWOWPODATKI()->New(); },
+               "Przelewy i wpłaty do Urzędów Skarbowych", "Nowy przelew do urzędu skarbowego"},
+          Case{[]() -> std::shared_ptr<Plan> { return PLANPRZELEWOWZUS()->New(); },
+               "Przelewy i wpłaty do Zakładu Ubezpieczeń Społecznych",
                "Nowy przelew do Zakładu Ubezpieczeń Społecznych"}}) {
         const auto plan = register_.open();
         const Window window(register_.title);
@@ -88,8 +92,9 @@ TEST_F(Screens, TheEditorsDialogsAndPickersFit) {
     expectOnScreen(Window("Płatność podzielona"));
     Window("Płatność podzielona").key(Qt::Key_Escape);
 
-    for (const auto& [entry, picker, added] : {std::tuple{contractor, "Wybierz kontrahenta", "Nowy kontrahent"},
-                                               std::tuple{partner, "Wybierz wspólnika", "Nowy wspólnik"}}) {
+    for (const auto& [entry, picker, added] :
+         {std::tuple{contractor, "Wybierz kontrahenta", "Nowy kontrahent"},
+          std::tuple{partner, "Wybierz wspólnika", "Nowy wspólnik"}}) {
         editor.pressInMenuOf("Odbiorca", entry);
         const Window chooser(picker);
         expectOnScreen(chooser);

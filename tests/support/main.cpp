@@ -20,8 +20,8 @@ void useTestScreen(const std::filesystem::path& folder) {
     const std::size_t at = screen.find('@');
     const std::filesystem::path configuration = folder / "screen.json";
     std::ofstream(configuration) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": )"
-                                 << screen.substr(0, by) << R"(, "height": )" << screen.substr(by + 1, at - by - 1)
-                                 << "}]}";
+                                 << screen.substr(0, by) << R"(, "height": )"
+                                 << screen.substr(by + 1, at - by - 1) << "}]}";
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configuration.string()).c_str(), 1);
     setenv("QT_SCALE_FACTOR", screen.substr(at + 1).c_str(), 1);
 }

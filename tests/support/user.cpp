@@ -76,8 +76,7 @@ std::vector<std::string> Window::clippedCaptions() const {
     std::vector<std::string> clipped;
     for (const QWidget* control : widget().findChildren<QWidget*>()) {
         // An ampersand marks the letter of a shortcut, and shows only when doubled.
-        const QString caption =
-            control->property("text").toString().remove(QRegularExpression("&(?=[^&])"));
+        const QString caption = control->property("text").toString().remove(QRegularExpression("&(?=[^&])"));
         const auto* button = qobject_cast<const QPushButton*>(control);
         if (!control->isVisible() || caption.isEmpty() || control->inherits("QLineEdit"))
             continue;

@@ -63,7 +63,7 @@ PrzyciskZIkona::PrzyciskZIkona(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar
     button.setIcon(desktop::icon(ikona));
     constexpr int largeIcon = 32;
     const int icon = rozmiar.wysokosc >= 2 * desktop::fieldHeight ? desktop::atDesignScale(largeIcon)
-                                                                   : desktop::atDesignScale(smallIcon);
+                                                                  : desktop::atDesignScale(smallIcon);
     button.setIconSize({icon, icon});
     if (napis == "OK"_t)
         desktop::windowWidgetOf(*this).confirmButton = &button;

@@ -70,7 +70,8 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) || !object->isWidgetType())
+        if ((type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) ||
+            !object->isWidgetType())
             return false;
         auto& window = static_cast<QWidget&>(*object);
         if (!isFramedWindow(window))
