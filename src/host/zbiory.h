@@ -64,7 +64,8 @@ std::function<Wartosc()> BlokPola(Kolumna<T> kolumna) {
 /// Locks the current record against other work areas and processes, without waiting.
 [[nodiscard]] bool RecLock();
 void RecUnlock();
-/// Writes the fields of the locked current record: all of them durably, or none.
+/// Writes the fields of the locked current record: all of them durably, or none. An error that the disk
+/// reports once they are stored is shown to the user, and the record is current again afterwards.
 void Zapisz(const std::vector<WartoscPola>& pola);
 /// Deletes the current record under its lock, or tells the user why it cannot.
 void UsunRekord();

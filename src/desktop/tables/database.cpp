@@ -10,7 +10,7 @@ namespace {
 
 constexpr int busyTimeoutMs = 5000;
 
-std::string describe(int result, const char* detail) {
+std::string problemOf(int result, const char* detail) {
     switch (result) {
     case SQLITE_NOTADB:
         return "nie jest bazą danych";
@@ -60,12 +60,20 @@ Database::Revision Database::revision() {
 }
 
 void Database::fail(const std::string& problem) const {
-    throw Blad("Plik danych " + file_.string() + " " + problem + ".");
+    throw Blad(failure(problem));
+}
+
+std::string Database::failure(const std::string& problem) const {
+    return "Plik danych " + file_.string() + " " + problem + ".";
 }
 
 void Database::check(int result) const {
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        fail(describe(result, sqlite3_errmsg(connection_.get())));
+        throw Blad(describe(result));
+}
+
+std::string Database::describe(int result) const {
+    return failure(problemOf(result, sqlite3_errmsg(connection_.get())));
 }
 
 Statement::Statement(Database& database, const std::string& sql)
@@ -124,10 +132,34 @@ Transaction::~Transaction() {
         sqlite3_exec(database_.connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void Transaction::commit() {
-    if (open_)
-        database_.execute("COMMIT");
-    open_ = false;
+std::optional<std::string> Transaction::commit(const std::function<bool()>& landed) {
+    if (!std::exchange(open_, false))
+        return std::nullopt;
+    sqlite3* connection = database_.connection_.get();
+    const int result = sqlite3_exec(connection, "COMMIT", nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK)
+        return std::nullopt;
+    const int detail = sqlite3_extended_errcode(connection);
+    const std::string failure = database_.describe(result);
+
+    // Still open, as after SQLITE_BUSY, it has written nothing to the file.
+    if (sqlite3_get_autocommit(connection) == 0) {
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw Blad(failure);
+    }
+    // Over, it has either been rolled back or reached the file. The deletion of the journal is the
+    // commit point: what fails before it is rolled back, now or, from a journal left hot, by the next
+    // reader. Only the sync of the folder that follows the deletion fails with the changes in place.
+    bool stored = detail == SQLITE_IOERR_DIR_FSYNC;
+    if (landed)
+        try {
+            stored = landed();
+        } catch (const Blad&) {
+            // The file cannot be read now either; the answer of SQLite has to do.
+        }
+    if (!stored)
+        throw Blad(failure);
+    return failure;
 }
 
 } // namespace przelewy::desktop

@@ -3,7 +3,9 @@
 #include "host/zbiory.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,12 +29,14 @@ public:
 
     /// `problem` completes "Plik danych … ".
     [[noreturn]] void fail(const std::string& problem) const;
+    std::string failure(const std::string& problem) const;
 
 private:
     friend class Statement;
     friend class Transaction;
 
     void check(int result) const;
+    std::string describe(int result) const;
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
@@ -69,7 +73,10 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 
-    void commit();
+    /// Throws `Blad` when the changes have not reached the file. When the file reports an error only once
+    /// they have, such as a failed sync of its folder, the changes stand and the error is returned.
+    /// `landed` reads them back, for the answers of SQLite that leave it open whether they have reached it.
+    std::optional<std::string> commit(const std::function<bool()>& landed = {});
 
 private:
     Database& database_;

@@ -104,7 +104,7 @@ bool WorkArea::lock() {
     return !eof();
 }
 
-void WorkArea::store(const std::vector<WartoscPola>& fields) {
+std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& fields) {
     if (!appending())
         requireLock();
     Transaction transaction(database_, Transaction::Mode::Write);
@@ -116,22 +116,28 @@ void WorkArea::store(const std::vector<WartoscPola>& fields) {
         throw Blad("Ten rekord został w międzyczasie usunięty.");
     update(*stored, fields);
     std::optional<Record> updated = read(record);
-    transaction.commit();
+    std::optional<std::string> complaint = transaction.commit([&] {
+        const std::optional<Record> back = read(record);
+        return back && back->values == updated->values;
+    });
 
     ++storeCount_;
     current_ = std::move(updated);
     if (newLock)
         lock_ = std::move(newLock);
     onWritten_();
+    return complaint;
 }
 
-void WorkArea::remove() {
+std::optional<std::string> WorkArea::remove() {
     requireLock();
     Transaction transaction(database_, Transaction::Mode::Write);
-    Statement(database_, "DELETE FROM " + table_.name + " WHERE RECNO = ?").bind(number()).step();
-    transaction.commit();
+    const NumerRekordu record = number();
+    Statement(database_, "DELETE FROM " + table_.name + " WHERE RECNO = ?").bind(record).step();
+    std::optional<std::string> complaint = transaction.commit([&] { return !read(record); });
     refresh();
     onWritten_();
+    return complaint;
 }
 
 std::optional<Record> WorkArea::read(NumerRekordu record) {

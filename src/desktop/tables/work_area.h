@@ -49,11 +49,13 @@ public:
     /// Locks the current record and reads it again; false when it is locked elsewhere or gone.
     bool lock();
     void unlock() noexcept { lock_.reset(); }
-    void store(const std::vector<WartoscPola>& fields);
+    /// Throws `Blad` when nothing has been stored. An error that the file reported only once the record was
+    /// stored, which the user should still hear of, is returned.
+    std::optional<std::string> store(const std::vector<WartoscPola>& fields);
     /// Counts the stores that have succeeded.
     std::size_t storeCount() const { return storeCount_; }
-    /// Deletes the locked current record and goes to its neighbour.
-    void remove();
+    /// Deletes the locked current record and goes to its neighbour; returns as `store` does.
+    std::optional<std::string> remove();
 
 private:
     bool appending() const { return current_ && current_->number == 0; }

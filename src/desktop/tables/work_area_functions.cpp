@@ -76,13 +76,24 @@ void RecUnlock() {
 }
 
 void Zapisz(const std::vector<WartoscPola>& pola) {
-    area().store(pola);
+    const NumerObszaru obszar = Select();
+    const std::optional<std::string> skarga = area().store(pola);
+    if (!skarga)
+        return;
+    const NumerRekordu zapisany = RecNo();
+    Niepowodzenie("Dane zostały zapisane, ale zaraz potem dysk zgłosił błąd.\n"_t +
+                  Tekst::zUtf8Zastepczo(*skarga));
+    // Other windows run under the notice, and the caller goes on with the record that it stored.
+    DbSelectArea(obszar);
+    DbGoto(zapisany);
 }
 
 void UsunRekord() {
     try {
         const BlokadaRekordu lock;
-        area().remove();
+        if (const std::optional<std::string> skarga = area().remove())
+            Niepowodzenie("Rekord został usunięty, ale zaraz potem dysk zgłosił błąd.\n"_t +
+                          Tekst::zUtf8Zastepczo(*skarga));
     } catch (const Blad& error) {
         Niepowodzenie("Nie można usunąć rekordu.\n"_t + OpisBledu(error));
     }
