@@ -273,5 +273,32 @@ TEST_F(DiskFaults, AStoreIsReportedAsItReachedTheFileAndNeverLandsTwice) {
     }
 }
 
+TEST_F(DiskFaults, AStoreWhoseRollbackFailsTooSaysThatNothingWasStored) {
+    insert("PRZELEW", ordinaryTransfer);
+    // Enough transfers that the page of the next one lies beyond the limit below.
+    sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+        "INSERT INTO PRZELEW (DATA, NAZWA, KONTO, RODZAJ, KWOTA, NRRACH, NAZWAZL, TYTULEM, WALUTA) "
+        "SELECT DATA, NAZWA, KONTO, RODZAJ, KWOTA, NRRACH, NAZWAZL, TYTULEM || i, WALUTA FROM PRZELEW, n");
+    const auto size = std::filesystem::file_size(path("przelewy.db"));
+    ASSERT_GT(size, 100'000U);
+    const Lines before = transfersOnDisk();
+    New<PlanPrzelewow>();
+    Window("Przelewy").press("Klonuj");
+    const Window editor("Klonowanie przelewu");
+    {
+        const FileSizeLimit limit(size * 6 / 10);
+        editor.key(Qt::Key_F2);
+        EXPECT_GT(std::filesystem::file_size(path("przelewy.db-journal")), 0U) << "a hot journal stays";
+        EXPECT_THAT(user.notices(),
+                    ElementsAre(testing::AllOf(testing::StartsWith("Dane nie zostały zapisane.\n"),
+                                               HasSubstr("błąd dysku"))));
+    }
+    EXPECT_TRUE(editor.isOpen());
+    EXPECT_EQ(transfersOnDisk(), before);
+    user.answer(printOffer, false);
+    editor.key(Qt::Key_F2);
+    EXPECT_THAT(transfersOnDisk(), SizeIs(before.size() + 1));
+}
+
 } // namespace
 } // namespace przelewy::test

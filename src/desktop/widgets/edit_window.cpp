@@ -162,7 +162,12 @@ bool OknoEdycji::zapisz() {
     desktop::WorkArea* edited = desktop::tables().find(area);
     const bool stored = !edited || edited->storeCount() != formerStores;
     if (!stored)
-        edited->goTo(formerRecord);
+        try {
+            edited->goTo(formerRecord);
+        } catch (const Blad&) {
+            // As when a failed rollback has left the journal hot: the next reading rolls it back, and the
+            // notice tells what failed first.
+        }
     Niepowodzenie(stored ? *failure : "Dane nie zostały zapisane.\n"_t + *failure);
     return stored;
 }
