@@ -2,6 +2,7 @@
 #include "host/ustawienia.h"
 #include "support/host_test.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -267,6 +268,22 @@ TEST(DataFile, OneThatCannotBeWrittenIsRefusedAtTheStart) {
     EXPECT_THAT([&] { desktop::Host{folder.path()}; },
                 testing::ThrowsMessage<Blad>(HasSubstr("przelewy.db jest tylko do odczytu")));
     ASSERT_EQ(seteuid(self), 0);
+}
+
+TEST(SettingsFile, OneThatIsNotARegularFileIsRefusedWithoutWaitingAndStopsNoStart) {
+    const desktop::TemporaryFolder folder;
+    for (const char* fifo : {"host.ini", "MOSTAV.ini"})
+        ASSERT_EQ(mkfifo((folder.path() / fifo).c_str(), 0600), 0);
+    std::filesystem::create_directory(folder.path() / "A.ini");
+
+    const desktop::Host host(folder.path());
+    EXPECT_EQ(RokKsiegowy, Dzien::dzisiaj().rok());
+    for (const std::string name : {"host", "MOSTAV", "A"}) {
+        const std::string refusal = "Nie można odczytać pliku " + (folder.path() / (name + ".ini")).string() +
+                                    ": to nie jest zwykły plik.";
+        EXPECT_THAT([&] { Ustawienia::ini(Tekst::zUtf8Zastepczo(name)); },
+                    testing::ThrowsMessage<Blad>(refusal));
+    }
 }
 
 TEST_F(Tables, SettingsKeepPolishKeysAndWhatOthersSavedMeanwhile) {

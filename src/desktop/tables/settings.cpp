@@ -4,9 +4,15 @@
 #include "desktop/host.h"
 #include "host/ustawienia.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace przelewy {
 namespace {
@@ -21,14 +27,36 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
+/// The whole file; empty when there is none. Only a regular file is read: a FIFO or a device in its
+/// place would keep the program waiting, or reading, for good.
+std::string content(const std::filesystem::path& path) {
+    constexpr std::string_view reading = "odczytać pliku";
+    const desktop::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid() && errno == ENOENT)
+        return {};
+    struct stat status {};
+    if (!file.valid() || ::fstat(file.get(), &status) != 0)
+        desktop::throwFileError(reading, path, errno);
+    if (!S_ISREG(status.st_mode))
+        desktop::throwFileError(reading, path, EISDIR);
+
+    std::string text;
+    std::array<char, 65536> block{};
+    while (true) {
+        const ssize_t size = ::read(file.get(), block.data(), block.size());
+        if (size == 0)
+            return text;
+        if (size < 0 && errno != EINTR)
+            desktop::throwFileError(reading, path, errno);
+        text.append(block.data(), static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    }
+}
+
 /// Passes over whatever is neither a section nor a setting.
 Sections read(const std::filesystem::path& path) {
     constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
     Sections sections;
-    std::ifstream file(path);
-    if (!file && errno == ENOENT)
-        return sections;
-
+    std::istringstream file(content(path));
     std::string section;
     for (std::string line; std::getline(file, line);) {
         line = trimmed(line.substr(line.starts_with(byteOrderMark) ? byteOrderMark.size() : 0));
@@ -38,8 +66,6 @@ Sections read(const std::filesystem::path& path) {
         else if (equals != std::string::npos && !line.starts_with(';'))
             sections[section][trimmed(line.substr(0, equals))] = trimmed(line.substr(equals + 1));
     }
-    if (!file.eof())
-        desktop::throwFileError("odczytać pliku", path, errno);
     return sections;
 }
 
