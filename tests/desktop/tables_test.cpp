@@ -243,6 +243,15 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
         {"pochodzi z nowszej wersji", [](const auto& file) { runSql(file, "PRAGMA user_version = 2"); }},
         {"jest bazą danych innego programu",
          [](const auto& file) { runSql(file, "PRAGMA user_version = 0"); }},
+        {"jest bazą danych innego programu",
+         [](const auto& file) {
+             std::filesystem::remove(file);
+             runSql(file, "CREATE TABLE ksiazki (tytul TEXT); PRAGMA user_version = 1");
+         }},
+        {"jest bazą danych innego programu",
+         [](const auto& file) { runSql(file, "ALTER TABLE PRZELEW DROP COLUMN WALUTA"); }},
+        {"jest bazą danych innego programu",
+         [](const auto& file) { runSql(file, "PRAGMA user_version = -1"); }},
     };
     for (const auto& [problem, spoil] : cases) {
         const desktop::TemporaryFolder folder;

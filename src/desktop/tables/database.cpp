@@ -55,6 +55,16 @@ std::int64_t Database::queryNumber(const std::string& sql) {
     return query.step() ? query.number(0) : 0;
 }
 
+bool Database::compiles(const std::string& sql) {
+    sqlite3_stmt* prepared = nullptr;
+    const int result = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &prepared, nullptr);
+    sqlite3_finalize(prepared);
+    if (result == SQLITE_ERROR)
+        return false;
+    check(result);
+    return true;
+}
+
 Database::Revision Database::revision() {
     return {queryNumber("PRAGMA data_version"), sqlite3_total_changes64(connection_.get())};
 }

@@ -22,6 +22,8 @@ public:
     const std::filesystem::path& file() const { return file_; }
     void execute(const std::string& sql);
     std::int64_t queryNumber(const std::string& sql);
+    /// False when the statement names a table or a column that the file does not have.
+    bool compiles(const std::string& sql);
 
     /// Differs after every change of the data, whichever process made it.
     using Revision = std::pair<std::int64_t, std::int64_t>;

@@ -9,6 +9,7 @@ namespace przelewy::desktop {
 namespace {
 
 constexpr int schemaVersion = 1;
+constexpr const char* foreignFile = "jest bazą danych innego programu";
 
 const std::vector<Table>& allTables() {
     using namespace kolumna;
@@ -95,7 +96,7 @@ void createSchema(Database& database) {
     if (database.queryNumber("PRAGMA user_version") != 0)
         return; // Another process was quicker.
     if (database.queryNumber("SELECT count(*) FROM sqlite_schema") != 0)
-        database.fail("jest bazą danych innego programu");
+        database.fail(foreignFile);
 
     for (const Table& table : allTables())
         createTable(database, table);
@@ -158,10 +159,18 @@ std::string textSortKey(const std::string& expression) {
 void prepareSchema(Database& database) {
     if (database.queryNumber("PRAGMA user_version") == 0)
         createSchema(database);
-    if (database.queryNumber("PRAGMA user_version") != schemaVersion)
+    const std::int64_t version = database.queryNumber("PRAGMA user_version");
+    if (version < 0)
+        database.fail(foreignFile);
+    if (version != schemaVersion)
         database.fail("pochodzi z nowszej wersji programu");
-    for (const Table& table : allTables())
-        database.execute("SELECT RECNO, " + table.columnList() + " FROM " + table.name + " LIMIT 1");
+    for (const Table& table : allTables()) {
+        const std::string firstRow =
+            "SELECT RECNO, " + table.columnList() + " FROM " + table.name + " LIMIT 1";
+        if (!database.compiles(firstRow))
+            database.fail(foreignFile);
+        database.execute(firstRow);
+    }
     // Not WAL, which has a race between processes in the SQLite that Debian 12 ships.
     database.execute("PRAGMA journal_mode = DELETE");
 }
