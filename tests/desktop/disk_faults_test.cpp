@@ -300,5 +300,35 @@ TEST_F(DiskFaults, AStoreWhoseRollbackFailsTooSaysThatNothingWasStored) {
     EXPECT_THAT(transfersOnDisk(), SizeIs(before.size() + 1));
 }
 
+TEST_F(DiskFaults, ADeletionIsReportedAsItReachedTheFile) {
+    struct Case {
+        Call call;
+        std::string notice;
+        bool deleted;
+    };
+    const std::vector<Case> cases{
+        {Call::Delete, "Nie można usunąć rekordu.\n", false},
+        {Call::FolderSync, "Rekord został usunięty, ale zaraz potem dysk zgłosił błąd.\n", true},
+    };
+    insert("PRZELEW", ordinaryTransfer);
+    New<PlanPrzelewow>();
+    const Window plan("Przelewy");
+    for (const auto& [call, notice, deleted] : cases) {
+        SCOPED_TRACE(nameOf(call));
+        insert("PRZELEW", ordinaryTransfer + ", TYTULEM = 'Do usunięcia'");
+        settle();
+        plan.key(Qt::Key_End);
+        const Lines before = transfersOnDisk();
+        user.answer("usunąć", true);
+        disk.fail(call, 1);
+        plan.key(Qt::Key_F8);
+        EXPECT_TRUE(disk.failed());
+        disk.fail(call);
+        EXPECT_THAT(user.notices(), ElementsAre(testing::StartsWith(notice)));
+        EXPECT_EQ(transfersOnDisk(), deleted ? Lines(before.begin(), before.end() - 1) : before);
+        sql("DELETE FROM PRZELEW WHERE TYTULEM = 'Do usunięcia'");
+    }
+}
+
 } // namespace
 } // namespace przelewy::test
