@@ -231,11 +231,12 @@ TEST_F(DiskFaults, AStoreIsReportedAsItReachedTheFileAndNeverLandsTwice) {
 
     for (const auto& [name, store] : stores) {
         // Once without a fault, to see that a store makes calls of each kind that the loop below fails.
-        disk.fail(Call::Write);
         if (store.offersPrintout)
             user.answer(printOffer, false);
         Lines before = transfersOnDisk();
-        store.begin().key(Qt::Key_F2);
+        const Window clean = store.begin();
+        disk.fail(Call::Write);
+        clean.key(Qt::Key_F2);
         EXPECT_EQ(transfersOnDisk(), store.stored(before)) << name;
         for (const Call call : {Call::Write, Call::Sync, Call::Lock, Call::Delete, Call::FolderSync})
             EXPECT_GT(disk.count(call), 0) << name << ", " << nameOf(call);
