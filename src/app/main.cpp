@@ -4,6 +4,7 @@
 #include "desktop/host.h"
 #include "desktop/services/demo_data.h"
 #include "host/klasa.h"
+#include "host/komunikaty.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -28,6 +29,9 @@ void run(const Options& options) {
     });
     // The host keeps the window, and lets go of it before the display is closed.
     MainWindow& window = *New<MainWindow>(gui);
+    for (const std::string& reason : host.unreadableSettings())
+        Niepowodzenie(Tekst::zUtf8Zastepczo(reason) +
+                      "\nDo czasu jego naprawy program korzysta z ustawień domyślnych."_t);
     if (options.startRegister)
         window.openRegister(*options.startRegister);
     gui.run();

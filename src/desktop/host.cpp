@@ -6,6 +6,7 @@
 #include "host/ustawienia.h"
 #include "host/wartosci.h"
 
+#include <algorithm>
 #include <csignal>
 
 namespace przelewy {
@@ -74,6 +75,22 @@ Host& Host::current() {
 
 Host* Host::currentOrNull() noexcept {
     return running;
+}
+
+std::vector<std::string> Host::unreadableSettings() const {
+    std::vector<std::string> reasons;
+    std::error_code unlisted;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder_, unlisted)) {
+        if (entry.path().extension() != ".ini")
+            continue;
+        try {
+            Ustawienia::ini(Tekst::zUtf8Zastepczo(entry.path().stem().string()));
+        } catch (const Blad& error) {
+            reasons.emplace_back(error.what());
+        }
+    }
+    std::ranges::sort(reasons);
+    return reasons;
 }
 
 } // namespace desktop

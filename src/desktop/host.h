@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace przelewy::desktop {
 
@@ -22,6 +24,9 @@ public:
     /// Where the built-in printer puts its jobs.
     std::filesystem::path printoutFolder() const { return dataFolder_ / "wydruki"; }
     Tables& tables() const { return *tables_; }
+    /// Why the settings files of the data folder that cannot be read cannot be; their settings keep their
+    /// defaults meanwhile, without a word from those who read them.
+    std::vector<std::string> unreadableSettings() const;
 
 private:
     std::filesystem::path dataFolder_;

@@ -285,14 +285,18 @@ TEST(SettingsFile, OneThatIsNotARegularFileIsRefusedWithoutWaitingAndStopsNoStar
         ASSERT_EQ(mkfifo((folder.path() / fifo).c_str(), 0600), 0);
     std::filesystem::create_directory(folder.path() / "A.ini");
 
+    writeFile(folder.path() / "B.ini", "[S]\nk=v\n");
+
     const desktop::Host host(folder.path());
     EXPECT_EQ(RokKsiegowy, Dzien::dzisiaj().rok());
-    for (const std::string name : {"host", "MOSTAV", "A"}) {
-        const std::string refusal = "Nie można odczytać pliku " + (folder.path() / (name + ".ini")).string() +
-                                    ": to nie jest zwykły plik.";
+    std::vector<std::string> refusals;
+    for (const std::string name : {"A", "MOSTAV", "host"}) {
+        refusals.push_back("Nie można odczytać pliku " + (folder.path() / (name + ".ini")).string() +
+                           ": to nie jest zwykły plik.");
         EXPECT_THAT([&] { Ustawienia::ini(Tekst::zUtf8Zastepczo(name)); },
-                    testing::ThrowsMessage<Blad>(refusal));
+                    testing::ThrowsMessage<Blad>(refusals.back()));
     }
+    EXPECT_EQ(host.unreadableSettings(), refusals);
 }
 
 TEST_F(Tables, SettingsKeepPolishKeysAndWhatOthersSavedMeanwhile) {
