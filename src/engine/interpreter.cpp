@@ -2,6 +2,9 @@
 #include "engine/wydruk_przelewow.h"
 #include "host/wartosci.h"
 
+#include <algorithm>
+#include <array>
+
 namespace przelewy {
 
 /// One run over the commands of one form.
@@ -52,6 +55,21 @@ public:
         wyjscie().GraStringAt(naStronie(napis.poczatek), napis.tekst);
     }
 
+    void operator()(const polecenie::RozstawZnaki& napis) {
+        const Tekst& tekst = napis.tekst;
+        if (tekst.empty())
+            return;
+        const double udzial = napis.szerokosc / static_cast<double>(tekst.size());
+        zwezZnakDo(udzial, SzerokosciZnakow(wyjscie(), tekst).najszerszy());
+        const SzerokosciZnakow szerokosci(wyjscie(), tekst); // In the font that is now in force.
+        for (std::size_t i = 0; i < tekst.size(); ++i) {
+            const Tekst znak = tekst.fragment(i, 1);
+            const double srodekUdzialu = napis.poczatek.h - udzial * (static_cast<double>(i) + 0.5);
+            const double polowaZnaku = szerokosci.znaku(znak) / skala.pozioma / 2;
+            wyjscie().GraStringAt(naStronie({napis.poczatek.v, srodekUdzialu + polowaZnaku}), znak);
+        }
+    }
+
     void operator()(const polecenie::Font& czcionka) {
         constexpr Wymiary zamiastPunktow{15, 30};
         const auto* wymiary = std::get_if<Wymiary>(&czcionka.rozmiar);
@@ -65,6 +83,35 @@ private:
     struct WybranaCzcionka {
         Tekst rodzina;
         Wymiary wymiary;
+    };
+
+    /// The steps of narrowing a font, and the narrowest that it gets.
+    static constexpr double krok = 0.5;
+    static constexpr double najwezsza = 1;
+
+    /// Of the characters of one text in the font in force, in page units; each character is measured once.
+    class SzerokosciZnakow {
+    public:
+        SzerokosciZnakow(const Powierzchnia& wyjscie, const Tekst& tekst) {
+            for (const char bajt : tekst.bajty()) {
+                std::optional<double>& szerokosc = szerokosci[static_cast<unsigned char>(bajt)];
+                if (!szerokosc)
+                    szerokosc =
+                        wyjscie.GraQueryTextBox(Tekst::zBajtow(std::string(1, bajt))).wymiary().szerokosc;
+            }
+        }
+
+        double znaku(const Tekst& znak) const {
+            return szerokosci[static_cast<unsigned char>(znak.bajty().front())].value();
+        }
+
+        Tekst najszerszy() const {
+            const auto najszerszy = std::ranges::max_element(szerokosci);
+            return Tekst::zBajtow(std::string(1, static_cast<char>(najszerszy - szerokosci.begin())));
+        }
+
+    private:
+        std::array<std::optional<double>, 256> szerokosci{};
     };
 
     Powierzchnia& wyjscie() const { return wydruk.wyjscie(); }
@@ -96,12 +143,20 @@ private:
     // Each pass measures before it narrows, so the text ends one step narrower than it needs to be.
     // A narrowed font is never bold.
     void zwezDo(double szerokosc, const Tekst& tekst) {
-        constexpr double krok = 0.5;
-        constexpr double najwezsza = 1;
         WybranaCzcionka czcionka = biezacaCzcionka();
         bool miesci = miesciSie(tekst, szerokosc);
         while (!miesci && czcionka.wymiary.szerokosc - krok >= najwezsza) {
             miesci = miesciSie(tekst, szerokosc);
+            czcionka.wymiary.szerokosc -= krok;
+            wydruk.Czcionka(czcionka.rodzina, czcionka.wymiary, false, false);
+            ostatnia = czcionka;
+        }
+    }
+
+    // Unlike `zwezDo`, it stops at the first width that fits.
+    void zwezZnakDo(double szerokosc, const Tekst& znak) {
+        WybranaCzcionka czcionka = biezacaCzcionka();
+        while (!miesciSie(znak, szerokosc) && czcionka.wymiary.szerokosc - krok >= najwezsza) {
             czcionka.wymiary.szerokosc -= krok;
             wydruk.Czcionka(czcionka.rodzina, czcionka.wymiary, false, false);
             ostatnia = czcionka;

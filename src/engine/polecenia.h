@@ -64,6 +64,16 @@ struct GraStringAt {
     std::optional<double> szerokosc = {};
 };
 
+/// For a text too long for its boxes: each character is centred in its equal share of `szerokosc`, and the
+/// font is narrowed only until the widest character fits its share. The narrowed font stays in force, as
+/// after `GraStringAt`.
+struct RozstawZnaki {
+    /// The left end of the line, on the baseline.
+    PunktFormularza poczatek;
+    Tekst tekst;
+    double szerokosc = 0;
+};
+
 struct Font {
     Tekst rodzina;
     RozmiarCzcionki rozmiar;
@@ -73,8 +83,8 @@ struct Font {
 
 } // namespace polecenie
 
-using PolecenieRysowania =
-    std::variant<polecenie::GraBitmap, polecenie::SetColor, polecenie::GraBox, polecenie::GraArc,
-                 polecenie::GraLine, polecenie::GraStringBreak, polecenie::GraStringAt, polecenie::Font>;
+using PolecenieRysowania = std::variant<polecenie::GraBitmap, polecenie::SetColor, polecenie::GraBox,
+                                        polecenie::GraArc, polecenie::GraLine, polecenie::GraStringBreak,
+                                        polecenie::GraStringAt, polecenie::RozstawZnaki, polecenie::Font>;
 
 } // namespace przelewy

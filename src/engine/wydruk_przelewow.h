@@ -81,6 +81,9 @@ protected:
     void wypelnijRegularnie(double nWiersz, double nKolumna, const Tekst& cTekst, bool lCzcionka = true);
     /// One line, narrowed to `nDlugosc` boxes; without it, to one box more than the text has characters.
     void wypelnij(double nWiersz, double nKolumna, const Tekst& cTekst, std::optional<double> nDlugosc = {});
+    /// Spread evenly over `nKratek` boxes from the left edge of `nKolumna`, for a text too long for one
+    /// character a box.
+    void wypelnijRowno(double nWiersz, double nKolumna, const Tekst& cTekst, double nKratek);
     /// Two lines of `nDlugosc` boxes, over this row and the next.
     void wypelnijLinie(double nWiersz, double nKolumna, const Tekst& cTekst, double nDlugosc);
     // The same with the axes exchanged: columns count downwards, rows to the left of the form.

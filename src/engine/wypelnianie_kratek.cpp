@@ -59,6 +59,11 @@ void WydrukPrzelewow::wypelnij(double nWiersz, double nKolumna, const Tekst& cTe
     dodaj(GraStringAt{poczatekNapisu(nWiersz, nKolumna), cTekst, szerokoscKratki * kratek});
 }
 
+void WydrukPrzelewow::wypelnijRowno(double nWiersz, double nKolumna, const Tekst& cTekst, double nKratek) {
+    czcionkaDanych();
+    dodaj(RozstawZnaki{{liniaPisma(nWiersz), lewa(nKolumna)}, cTekst, szerokoscKratki * nKratek});
+}
+
 void WydrukPrzelewow::wypelnijLinie(double nWiersz, double nKolumna, const Tekst& cTekst, double nDlugosc) {
     czcionkaDanych();
     dodaj(GraStringBreak{poczatekNapisu(nWiersz, nKolumna), cTekst, szerokoscKratki * nDlugosc});

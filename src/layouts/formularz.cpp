@@ -2,6 +2,8 @@
 
 #include "engine/siatka_kratek.h"
 
+#include <cmath>
+
 namespace przelewy {
 
 using namespace SiatkaKratek;
@@ -71,8 +73,12 @@ void Formularz::wpiszNazwe(int wiersz, const Tekst& tekst) {
 
 void Formularz::wpiszWCalosci(int wiersz, double kolumna, const Tekst& tekst, std::size_t kratek) {
     constexpr double koniecLinii = 25.7; // Short of the thick frame around the recipient's account.
+    // The fraction of a column only sets the characters within their boxes.
+    const double pierwszaKratka = std::floor(kolumna);
     if (tekst.size() <= kratek)
         wypelnijRegularnie(wiersz, kolumna, tekst);
+    else if (lFitToFrames)
+        wypelnijRowno(wiersz, pierwszaKratka, tekst, kratekWWierszu - pierwszaKratka);
     else
         wypelnij(wiersz, kolumna, tekst, koniecLinii - kolumna);
 }

@@ -65,7 +65,8 @@ protected:
     /// As above, or flowing over the two rows, as the options have it.
     void wpiszNazwe(int wiersz, const Tekst& tekst);
     /// For accounts and amounts, of which no character may be lost: one in each box when there are no
-    /// more than `kratek`, else one narrowed line that ends inside the row.
+    /// more than `kratek`. A longer text is spread evenly over the boxes up to the row's end in
+    /// box-per-letter mode, and is one narrowed line that ends inside the row when flowing.
     void wpiszWCalosci(int wiersz, double kolumna, const Tekst& tekst, std::size_t kratek = 27);
     void wpiszWalute(const Tekst& waluta);
     void wpiszKwote();

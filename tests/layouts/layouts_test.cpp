@@ -17,6 +17,44 @@ struct Form {
         return pdf.textIn({corner.x + 50 * fromBox, bottom - 5, corner.x + 50 * toBox, bottom + 50}, page);
     }
 
+    /// The characters of the row from its box `fromBox` to its end, from left to right.
+    std::vector<Pdf::Character> inRow(int number, double fromBox) const {
+        const double bottom = corner.y - 70 - 85 * number;
+        std::vector<Pdf::Character> found;
+        for (const Pdf::Character& character : pdf.characters(page))
+            if (character.box.x1 >= corner.x + 50 * fromBox && character.box.x2 <= corner.x + 50 * 27 + 2 &&
+                character.box.y1 >= bottom - 5 && character.box.y2 <= bottom + 50)
+                found.push_back(character);
+        std::ranges::sort(found, {}, [](const Pdf::Character& character) { return character.box.x1; });
+        return found;
+    }
+
+    /// Each character centred within 0.2 mm in its equal share of the boxes from `fromBox` to the end of the
+    /// row, in the data font of 1.9 mm, or narrowed to the share. Poppler stretches the box of a character
+    /// up to the next one of its word, so only the left edge tells where a character stands.
+    void expectSpread(int number, int fromBox, const Tekst& text) const {
+        const double share = 50.0 * (27 - fromBox) / static_cast<double>(text.size());
+        const double width = std::min(19.0, share);
+        const auto found = inRow(number, fromBox);
+        ASSERT_EQ(found.size(), text.size()) << text.utf8() << " in row " << number;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const double centre = corner.x + 50 * fromBox + share * (static_cast<double>(i) + 0.5);
+            EXPECT_EQ(found[i].text, text.fragment(i, 1).utf8());
+            EXPECT_NEAR(found[i].box.x1, centre - width / 2, 2) << "character " << i << " of " << text.utf8();
+        }
+    }
+
+    /// One line of touching characters that starts `indent` into the box `fromBox` and ends inside the row.
+    void expectOneLine(int number, int fromBox, double indent, const Tekst& text) const {
+        const auto found = inRow(number, fromBox);
+        ASSERT_EQ(found.size(), text.size()) << text.utf8() << " in row " << number;
+        EXPECT_NEAR(found.front().box.x1, corner.x + 50 * fromBox + indent, 1);
+        EXPECT_LT(found.back().box.x2, corner.x + 50 * 27);
+        for (std::size_t i = 1; i < found.size(); ++i)
+            EXPECT_NEAR(found[i].box.x1, found[i - 1].box.x2, 0.5)
+                << "character " << i << " of " << text.utf8();
+    }
+
     /// Each character within 0.2 mm of its place in its box.
     void expectBoxed(int row, double column, const Tekst& text) const {
         constexpr double descent = 43.2 * 0.3003 / 1.1328; // Of Liberation Mono, in a cell of 43.2.
@@ -83,9 +121,9 @@ protected:
     }
 
     template <class Layout>
-    Lines recordPage(int page, const std::string& kind) {
+    Lines recordPage(int page, const std::string& kind, OpcjeWydruku options = {.lDrukujDodatki = true}) {
         RecordingPort port;
-        Layout layout(documentFor(typeid(Layout).name()), {.lDrukujDodatki = true});
+        Layout layout(documentFor(typeid(Layout).name()), std::move(options));
         layout.KorzystajZPodgladu(&port);
         layout.drukujZawartosc(page);
         return port.space.only(kind);
@@ -211,6 +249,55 @@ TEST_F(Layouts, NoAccountAndNoAmountIsCutOrRunsOffTheForm) {
                       "JED*DWA*TRZ*CZT*PIĘ*SZE*SIE*OSI*DZI*ZER*ZŁ*12/100");
             EXPECT_THAT((Form{cash, corners.back()}.row(3, 15)), testing::EndsWith("1234567890,12"));
         }
+}
+
+TEST_F(Layouts, ATextTooLongForItsBoxesIsSpreadOverItsRowBoxedAndOneLineFlowing) {
+    const std::string iban = "PL27114020040000300201355387";
+    const std::string tooLongForTwoRows = "MT84MALT011000012345MTLCAST001S12345";
+    // Shares of 1.6875 mm, narrower than the data font.
+    const std::string eighty =
+        "1234567890ABCDEFGHIJ1234567890ABCDEFGHIJ1234567890ABCDEFGHIJ1234567890ABCDEFGHIJ";
+    const std::string words = "JED*DWA*TRZ*CZT*PIĘ*SZE*SIE*OSI*DZI*ZER*ZŁ*12/100";
+    struct Case {
+        std::string_view name;
+        std::string_view layoutClass;
+        std::string changes;
+        int row;
+        std::string text;
+        int fromBox = 0;
+        /// How far into the box `fromBox` the flowing line starts.
+        double flowingIndent = 13.75;
+    };
+    const std::vector<Case> cases{
+        {"payer's account", "WydrukPrzelewu2b", "NRRACH = '" + iban + "'", 4, iban},
+        {"amount in words", "WydrukPrzelewu2b", "RODZAJ = 'W', KWOTA = 123456789012", 4, words},
+        {"amount", "WydrukPrzelewu2b", "KWOTA = 123456789012", 3, "1234567890,12", 15},
+        {"recipient's account", "NadrukPrzelewu2b", "KONTO = '" + tooLongForTwoRows + "'", 2,
+         tooLongForTwoRows},
+        {"narrowed account", "WydrukPrzelewu2", "KONTO = '" + eighty + "'", 2, eighty},
+        {"tax office's account", "NadrukPrzelewuPodatki2b", "KONTO = '" + tooLongForTwoRows + "'", 2,
+         tooLongForTwoRows},
+        {"taxpayer's account", "WydrukPrzelewuPodatki2", "NRRACH = '" + iban + "'", 4, iban},
+        {"ZUS payer's account", "NadrukPrzelewuZUS2", "NRRACH = '" + iban + "'", 4, iban, 0, 3.75},
+    };
+    for (const auto& [name, layoutClass, changes, row, text, fromBox, flowingIndent] : cases) {
+        SCOPED_TRACE(name);
+        insertFor(layoutClass, changes);
+        const Printout& printout = *std::ranges::find(allPrintouts, layoutClass, &Printout::layoutClass);
+        const Pdf boxed = print(layoutClass, {.lFitToFrames = true, .lBold = true});
+        Form{boxed, printout.corners.front(), printout.sheets - 1}.expectSpread(row, fromBox, fromUtf8(text));
+        const Pdf flowing = print(layoutClass, {});
+        Form{flowing, printout.corners.front(), printout.sheets - 1}.expectOneLine(
+            row, fromBox, flowingIndent, fromUtf8(text));
+    }
+}
+
+TEST_F(Layouts, ASpreadTextNarrowsItsFontOnlyAsFarAsItsShareNeeds) {
+    // Shares of 1.6875 mm: of the steps of 0.05 mm down from 1.9, 1.65 is the first that fits.
+    insertFor("", "KONTO = '" + std::string(80, '8') + "'");
+    const Lines fonts = recordPage<WydrukPrzelewu2b>(1, "font", {.lFitToFrames = true});
+    EXPECT_THAT(fonts, Contains("font Courier CE 16.5 43.2 regular"));
+    EXPECT_THAT(fonts, Not(Contains(testing::StartsWith("font Courier CE 16 "))));
 }
 
 TEST_F(Layouts, EachCopyHasItsColoursAndItsImages) {
