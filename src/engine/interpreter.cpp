@@ -60,6 +60,11 @@ public:
         if (tekst.empty())
             return;
         const double udzial = napis.szerokosc / static_cast<double>(tekst.size());
+        // Shares narrower than the narrowest font would only pile the characters up, one drawing each.
+        if (udzial < najwezsza) {
+            (*this)(polecenie::GraStringAt{napis.poczatek, tekst, napis.szerokosc});
+            return;
+        }
         zwezZnakDo(udzial, SzerokosciZnakow(wyjscie(), tekst).najszerszy());
         const SzerokosciZnakow szerokosci(wyjscie(), tekst); // In the font that is now in force.
         for (std::size_t i = 0; i < tekst.size(); ++i) {

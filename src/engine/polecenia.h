@@ -66,7 +66,7 @@ struct GraStringAt {
 
 /// For a text too long for its boxes: each character is centred in its equal share of `szerokosc`, and the
 /// font is narrowed only until the widest character fits its share. The narrowed font stays in force, as
-/// after `GraStringAt`.
+/// after `GraStringAt`. Shares narrower than the narrowest font make it a `GraStringAt` of that width.
 struct RozstawZnaki {
     /// The left end of the line, on the baseline.
     PunktFormularza poczatek;

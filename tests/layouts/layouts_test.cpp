@@ -292,12 +292,19 @@ TEST_F(Layouts, ATextTooLongForItsBoxesIsSpreadOverItsRowBoxedAndOneLineFlowing)
     }
 }
 
-TEST_F(Layouts, ASpreadTextNarrowsItsFontOnlyAsFarAsItsShareNeeds) {
+TEST_F(Layouts, ASpreadNarrowsItsFontOnlyAsFarAsItsShareNeedsAndPastTheNarrowestFontIsOneLine) {
     // Shares of 1.6875 mm: of the steps of 0.05 mm down from 1.9, 1.65 is the first that fits.
     insertFor("", "KONTO = '" + std::string(80, '8') + "'");
     const Lines fonts = recordPage<WydrukPrzelewu2b>(1, "font", {.lFitToFrames = true});
     EXPECT_THAT(fonts, Contains("font Courier CE 16.5 43.2 regular"));
     EXPECT_THAT(fonts, Not(Contains(testing::StartsWith("font Courier CE 16 "))));
+
+    // Shares of 0.0675 mm, where the narrowest font is 0.1 mm.
+    const std::string account(2000, 'Q');
+    insertFor("", "KONTO = '" + account + "'");
+    const Lines texts = recordPage<WydrukPrzelewu2b>(1, "text", {.lFitToFrames = true});
+    EXPECT_THAT(texts, Contains(testing::EndsWith(" " + account)));
+    EXPECT_THAT(texts, Not(Contains(testing::EndsWith(" Q"))));
 }
 
 TEST_F(Layouts, EachCopyHasItsColoursAndItsImages) {
