@@ -2,6 +2,7 @@
 #include "support/host_test.h"
 
 #include <QScrollBar>
+#include <QTest>
 
 namespace przelewy::test {
 namespace {
@@ -98,16 +99,29 @@ TEST_F(Preview, ScrollEventsMoveTheSheet) {
     }
 }
 
-TEST_F(Preview, TheRealArrowsStepOnceAndWorkAtBothEnds) {
+// The keys as a user presses them on a bar that has the focus: Right and Down go forward on either bar.
+TEST_F(Preview, TheKeysStepOneThumbTowardsTheirSideAndStopAtTheEnds) {
+    struct Case {
+        XbpScrollBar& bar;
+        Qt::Key key;
+        double left;
+        double bottom;
+    };
+    XbpScrollBar& across = preview.hScroll;
+    XbpScrollBar& down = preview.vScroll;
+    const std::vector<Case> cases{
+        {across, Qt::Key_Right, -250, -700}, {across, Qt::Key_Right, -500, -700},
+        {across, Qt::Key_Right, -500, -700}, {across, Qt::Key_Left, -250, -700},
+        {across, Qt::Key_Up, 0, -700},       {across, Qt::Key_Down, -250, -700},
+        {down, Qt::Key_Down, -250, -350},    {down, Qt::Key_Right, -250, 0},
+        {down, Qt::Key_Down, -250, 0},       {down, Qt::Key_Up, -250, -350},
+        {down, Qt::Key_Left, -250, -700},    {down, Qt::Key_Left, -250, -700}};
     preview.zoom(2);
-    auto& bar = desktop::widgetOf<QScrollBar>(preview.vScroll);
-    std::vector<double> bottoms;
-    for (const auto arrow : {QScrollBar::SliderSingleStepAdd, QScrollBar::SliderSingleStepAdd,
-                             QScrollBar::SliderSingleStepAdd, QScrollBar::SliderSingleStepSub}) {
-        bar.triggerAction(arrow);
-        bottoms.push_back(preview.setViewPort().y1);
+    for (const auto& [bar, key, left, bottom] : cases) {
+        QTest::keyClick(&desktop::widgetOf<QScrollBar>(bar), key);
+        EXPECT_EQ(preview.setViewPort().x1, left) << "key " << key;
+        EXPECT_EQ(preview.setViewPort().y1, bottom) << "key " << key;
     }
-    EXPECT_THAT(bottoms, ElementsAre(-350, 0, 0, -350));
 }
 
 } // namespace

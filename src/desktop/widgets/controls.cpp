@@ -26,6 +26,21 @@ protected:
     }
 };
 
+/// Right and Down go forward on either bar. Qt inverts a scroll bar's controls for the wheel's sake, and with
+/// them its Left and Right.
+class ScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+            triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+        else
+            QScrollBar::keyPressEvent(event);
+    }
+};
+
 XbpScrollBar::Polecenie commandOf(int action, bool dragging) {
     using enum XbpScrollBar::Polecenie;
     switch (action) {
@@ -88,7 +103,7 @@ int XbpListBoxScalable::getData() const {
 }
 
 XbpScrollBar::XbpScrollBar(Kontrolka& rodzic, Typ typ)
-    : Kontrolka(embed(new QScrollBar(typ == Typ::Poziomy ? Qt::Horizontal : Qt::Vertical), rodzic, {}, {})) {
+    : Kontrolka(embed(new ScrollBar(typ == Typ::Poziomy ? Qt::Horizontal : Qt::Vertical), rodzic, {}, {})) {
     auto* bar = &widgetOf<QScrollBar>(*this);
     bar->setTracking(false);
     bar->setFocusPolicy(Qt::TabFocus);
