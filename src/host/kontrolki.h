@@ -67,11 +67,14 @@ public:
     int maksimum() const;
     void setScrollBoxSize(double rozmiar);
     double scrollBoxSize() const { return suwak; }
-    void setData(int pozycja);
-    int getData() const;
+    /// The position stays as it was given, also beyond a later, smaller range; the bar shows it within its
+    /// range.
+    void setData(int nowa);
+    int getData() const { return pozycja; }
 
 private:
     double suwak = 0;
+    int pozycja = 0;
 };
 
 /// A frameless view that a presentation space can be bound to. Drawing on it outside of `paint` has it

@@ -59,7 +59,8 @@ Prostokat PodgladPrzelewow::setViewPort(std::optional<Prostokat> nowy) {
 
 void PodgladPrzelewow::przewin(XbpScrollBar& pasek, XbpScrollBar::Przewiniecie przewiniecie) {
     using enum XbpScrollBar::Polecenie;
-    const int pozycja = pasek.getData();
+    // A position kept from a larger zoom counts where the sheet is shown.
+    const int pozycja = std::min(pasek.getData(), pasek.maksimum());
     if (przewiniecie.pozycja == pozycja && (pozycja == 0 || pozycja == pasek.maksimum()))
         return;
 

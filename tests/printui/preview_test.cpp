@@ -124,5 +124,29 @@ TEST_F(Preview, TheKeysStepOneThumbTowardsTheirSideAndStopAtTheEnds) {
     }
 }
 
+// A zoom out and in again shows the same part of the sheet; a step at the smaller zoom starts from what it showed.
+TEST_F(Preview, TheBarsKeepTheirPositionsAcrossZooms) {
+    struct Case {
+        double factor;
+        std::vector<std::pair<XbpScrollBar*, Qt::Key>> keys;
+        Prostokat viewPort;
+    };
+    XbpScrollBar* across = &preview.hScroll;
+    XbpScrollBar* down = &preview.vScroll;
+    const std::vector<Case> cases{{2, {{across, Qt::Key_End}, {down, Qt::Key_End}}, {-500, 0, 500, 1400}},
+                                  {1, {}, {0, 0, 500, 700}},
+                                  {2, {}, {-500, 0, 500, 1400}},
+                                  {1.75, {}, {-375, 0, 500, 1225}},
+                                  {2, {}, {-500, 0, 500, 1400}},
+                                  {1.75, {{down, Qt::Key_Up}}, {-375, -300, 500, 925}},
+                                  {2, {}, {-500, -475, 500, 925}}};
+    for (const auto& [factor, keys, viewPort] : cases) {
+        preview.zoom(factor);
+        for (const auto& [bar, key] : keys)
+            QTest::keyClick(&desktop::widgetOf<QScrollBar>(*bar), key);
+        EXPECT_EQ(preview.setViewPort(), viewPort) << factor;
+    }
+}
+
 } // namespace
 } // namespace przelewy::test

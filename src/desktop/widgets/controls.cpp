@@ -117,7 +117,9 @@ XbpScrollBar::XbpScrollBar(Kontrolka& rodzic, Typ typ)
 }
 
 void XbpScrollBar::setRange(int maksimum) {
-    widgetOf<QScrollBar>(*this).setRange(0, maksimum);
+    auto& bar = widgetOf<QScrollBar>(*this);
+    bar.setRange(0, maksimum);
+    bar.setValue(pozycja);
 }
 
 int XbpScrollBar::maksimum() const {
@@ -132,12 +134,9 @@ void XbpScrollBar::setScrollBoxSize(double rozmiar) {
     bar.setSingleStep(1 + bar.pageStep() / wheelStepsPerThumb);
 }
 
-void XbpScrollBar::setData(int pozycja) {
-    widgetOf<QScrollBar>(*this).setValue(pozycja);
-}
-
-int XbpScrollBar::getData() const {
-    return widgetOf<QScrollBar>(*this).value();
+void XbpScrollBar::setData(int nowa) {
+    pozycja = nowa;
+    widgetOf<QScrollBar>(*this).setValue(nowa);
 }
 
 } // namespace przelewy
