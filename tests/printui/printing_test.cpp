@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace przelewy::test {
@@ -153,6 +154,49 @@ TEST_F(Printing, TheCloseBoxOfAnyWindowEndsTheWaitButDestroyDoesNot) {
     EXPECT_TRUE(waitedOn);
     EXPECT_EQ(Window::find(printerDialog), nullptr);
     EXPECT_THAT(printouts(), IsEmpty());
+}
+
+/// Counts the paint events that reach a label of that text.
+class PaintsOf : public QObject {
+public:
+    explicit PaintsOf(QString text) : text_(std::move(text)) { QApplication::instance()->installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const auto* label = qobject_cast<QLabel*>(object);
+        if (event->type() == QEvent::Paint && label && label->text() == text_)
+            ++count;
+        return false;
+    }
+
+private:
+    QString text_;
+};
+
+// The work that follows handles no events, so a text that is not painted first is never seen.
+TEST_F(Printing, TheWaitingTextIsPaintedBeforeThePagesAreRecorded) {
+    struct Watched : DrukarkaPrzelewow {
+        std::function<void()> asked;
+        RozmiarPapieru paperSize() const override {
+            asked();
+            return DrukarkaPrzelewow::paperSize();
+        }
+    };
+    const auto printer = std::make_shared<Watched>();
+    const PaintsOf paints("Proszę poczekać, trwa gromadzenie danych do wydruku");
+    std::optional<int> paintsBefore;
+    printer->asked = [&] {
+        if (Window::find("Proszę czekać") && !paintsBefore)
+            paintsBefore = paints.count;
+    };
+    OknoWyboruDrukarkiPrzelewow::Drukarka = printer;
+    printer->create("Folder wydruków (PDF)"_t);
+    willPress("Drukuj");
+    print();
+    EXPECT_THAT(printouts(), SizeIs(1));
+    EXPECT_THAT(paintsBefore, testing::Optional(testing::Gt(0)));
 }
 
 /// Throws at the named step.

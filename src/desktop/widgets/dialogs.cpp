@@ -15,6 +15,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <chrono>
+#include <thread>
 
 namespace przelewy {
 
@@ -122,7 +126,17 @@ OknoPostepu::OknoPostepu(int kroki, const Tekst& tekst) : impl(std::make_unique<
     impl->window.setWindowTitle("Proszę czekać");
     impl->window.setAttribute(Qt::WA_ShowWithoutActivating);
     impl->window.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The work that follows handles no events, so the window is painted before it starts. Qt paints it
+    // once it is exposed, which the window manager does a moment after `show`.
+    constexpr auto patience = std::chrono::milliseconds(200);
+    constexpr auto turn = std::chrono::milliseconds(1);
+    const auto givingUp = std::chrono::steady_clock::now() + patience;
+    do {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (impl->window.windowHandle()->isExposed())
+            break;
+        std::this_thread::sleep_for(turn);
+    } while (std::chrono::steady_clock::now() < givingUp);
 }
 
 OknoPostepu::~OknoPostepu() = default;
