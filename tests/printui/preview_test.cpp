@@ -109,13 +109,12 @@ TEST_F(Preview, TheKeysStepOneThumbTowardsTheirSideAndStopAtTheEnds) {
     };
     XbpScrollBar& across = preview.hScroll;
     XbpScrollBar& down = preview.vScroll;
-    const std::vector<Case> cases{
-        {across, Qt::Key_Right, -250, -700}, {across, Qt::Key_Right, -500, -700},
-        {across, Qt::Key_Right, -500, -700}, {across, Qt::Key_Left, -250, -700},
-        {across, Qt::Key_Up, 0, -700},       {across, Qt::Key_Down, -250, -700},
-        {down, Qt::Key_Down, -250, -350},    {down, Qt::Key_Right, -250, 0},
-        {down, Qt::Key_Down, -250, 0},       {down, Qt::Key_Up, -250, -350},
-        {down, Qt::Key_Left, -250, -700},    {down, Qt::Key_Left, -250, -700}};
+    const std::vector<Case> cases{{across, Qt::Key_Right, -250, -700}, {across, Qt::Key_Right, -500, -700},
+                                  {across, Qt::Key_Right, -500, -700}, {across, Qt::Key_Left, -250, -700},
+                                  {across, Qt::Key_Up, 0, -700},       {across, Qt::Key_Down, -250, -700},
+                                  {down, Qt::Key_Down, -250, -350},    {down, Qt::Key_Right, -250, 0},
+                                  {down, Qt::Key_Down, -250, 0},       {down, Qt::Key_Up, -250, -350},
+                                  {down, Qt::Key_Left, -250, -700},    {down, Qt::Key_Left, -250, -700}};
     preview.zoom(2);
     for (const auto& [bar, key, left, bottom] : cases) {
         QTest::keyClick(&desktop::widgetOf<QScrollBar>(bar), key);
@@ -124,7 +123,8 @@ TEST_F(Preview, TheKeysStepOneThumbTowardsTheirSideAndStopAtTheEnds) {
     }
 }
 
-// A zoom out and in again shows the same part of the sheet; a step at the smaller zoom starts from what it showed.
+// A zoom out and in again shows the same part of the sheet; a step at the smaller zoom starts from what it
+// showed.
 TEST_F(Preview, TheBarsKeepTheirPositionsAcrossZooms) {
     struct Case {
         double factor;

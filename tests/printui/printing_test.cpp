@@ -159,7 +159,9 @@ TEST_F(Printing, TheCloseBoxOfAnyWindowEndsTheWaitButDestroyDoesNot) {
 /// Counts the paint events that reach a label of that text.
 class PaintsOf : public QObject {
 public:
-    explicit PaintsOf(QString text) : text_(std::move(text)) { QApplication::instance()->installEventFilter(this); }
+    explicit PaintsOf(QString text) : text_(std::move(text)) {
+        QApplication::instance()->installEventFilter(this);
+    }
 
     int count = 0;
 
