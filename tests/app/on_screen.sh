@@ -24,4 +24,4 @@ export DISPLAY
 openbox --startup "touch $work/ready" &>/dev/null &
 await test -e "$work/ready"
 
-PRZELEWY_TESTS_ON_SCREEN=1 "$tests" --gtest_filter="$filter"
+PRZELEWY_TESTS_ON_SCREEN=$DISPLAY "$tests" --gtest_filter="$filter"

@@ -37,19 +37,19 @@ int main(int argc, char** argv) {
     const przelewy::desktop::TemporaryFolder home;
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         setenv(variable, home.path().c_str(), 1);
-    // On a screen of their own, which tests/app/on_screen.sh sets up, windows are mapped and exposed as on a
-    // desktop: a moment after they are shown, not at once.
-    const bool onScreen = getenv("PRZELEWY_TESTS_ON_SCREEN") != nullptr;
-    if (!onScreen)
-        unsetenv("DISPLAY");
-    for (const char* variable : {"WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "LPDEST", "PRINTER"})
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR", "LPDEST", "PRINTER"})
         unsetenv(variable);
     setenv("CUPS_SERVER", (home.path() / "no-server").c_str(), 1);
-    setenv("QT_QPA_PLATFORM", onScreen ? "xcb" : "offscreen", 1);
-    if (!onScreen)
-        useTestScreen(home.path());
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    useTestScreen(home.path());
     setenv("QT_LOGGING_RULES", "default.warning=false", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
+    // tests/app/on_screen.sh gives a few tests a screen of their own, on which a window is exposed a moment
+    // after it is shown rather than at once.
+    if (const char* screen = std::getenv("PRZELEWY_TESTS_ON_SCREEN")) {
+        setenv("DISPLAY", screen, 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
 
     testing::InitGoogleMock(&argc, argv);
     przelewy::desktop::Gui gui;
