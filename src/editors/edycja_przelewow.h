@@ -25,6 +25,8 @@ struct CeleWstawiania {
     /// The title of the contractor picker.
     Tekst cKontrahent = {};
     std::function<void(const Tekst&)> oNip = {};
+    /// The field that `oNip` fills, when it fills one: after an insertion the focus goes on past it.
+    const Kontrolka* poleNip = nullptr;
     PoleZwijane* oTypID = nullptr;
     PoleTekstowe* oIDUzupelniajacy = nullptr;
     PoleZwijane* oTypIDUzupelniajacy = nullptr;

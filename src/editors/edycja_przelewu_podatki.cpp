@@ -179,6 +179,7 @@ void EdycjaPrzelewuPodatki::dodajPlatnika() {
         return CeleWstawiania{.oNazwa = nazwaPlatnika,
                               .oKonto = rachunekPlatnika,
                               .oNip = [this](const Tekst& nip) { identyfikatorPlatnika->ustawDana(nip); },
+                              .poleNip = identyfikatorPlatnika,
                               .oTypID = typIdentyfikatora,
                               .aID = {{typIdentyfikatora, identyfikatorPlatnika}}};
     });

@@ -155,6 +155,7 @@ void EdycjaPrzelewuZUS::dodajPlatnika() {
         return CeleWstawiania{.oNazwa = nazwaPlatnika,
                               .oKonto = rachunekPlatnika,
                               .oNip = [this](const Tekst& wstawiany) { nip->ustawDana(wstawiany); },
+                              .poleNip = nip,
                               .oIDUzupelniajacy = drugiIdentyfikator,
                               .oTypIDUzupelniajacy = typIdentyfikatora,
                               .aID = {{typIdentyfikatora, drugiIdentyfikator}}};

@@ -54,11 +54,16 @@ void OknoPodzielonejPlatnosci::dodajPrzyciski() {
         nowy.helpLink("Naciśnij, aby zamknąć to okno"_t);
         return nowy;
     };
-    przycisk(0, "OK"_t, Ikona::Zatwierdz).activate = [this] {
+    // The keys of the editor that opened it.
+    Przycisk& ok = przycisk(0, "OK"_t, Ikona::Zatwierdz);
+    ok.activate = [this] {
         if (podzielonaPlatnoscZapisz())
             destroy();
     };
-    przycisk(110, "Anuluj"_t, Ikona::Anuluj).activate = [this] { destroy(); };
+    ok.skrotKlawiszowy(Klawisz::F2);
+    Przycisk& anuluj = przycisk(110, "Anuluj"_t, Ikona::Anuluj);
+    anuluj.activate = [this] { destroy(); };
+    anuluj.skrotKlawiszowy(Klawisz::F10);
 }
 
 bool OknoPodzielonejPlatnosci::podzielonaPlatnoscZapisz() {

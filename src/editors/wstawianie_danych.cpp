@@ -11,18 +11,26 @@ using namespace kolumna;
 
 namespace {
 
-void wstawNIP(const CeleWstawiania& cele, const Tekst& nip) {
+/// The fields that an insertion has filled, and targets left out as null. Once it is done the focus goes on
+/// past them, so that Enter goes on through the form rather than to the insertion's button, where it
+/// would insert once more.
+using Wypelnione = std::vector<const Kontrolka*>;
+
+void wstawNIP(const CeleWstawiania& cele, const Tekst& nip, Wypelnione& wypelnione) {
     if (cele.oNip)
         cele.oNip(nip);
     if (cele.oTypID)
         cele.oTypID->ustawZawartosc(identyfikator::NIP);
+    wypelnione.insert(wypelnione.end(), {cele.poleNip, cele.oTypID});
 }
 
-void wstawUzupelniajacy(const CeleWstawiania& cele, const Tekst& typ, const Tekst& wartosc) {
+void wstawUzupelniajacy(const CeleWstawiania& cele, const Tekst& typ, const Tekst& wartosc,
+                        Wypelnione& wypelnione) {
     if (cele.oIDUzupelniajacy)
         cele.oIDUzupelniajacy->ustawDana(wartosc);
     if (cele.oTypIDUzupelniajacy)
         cele.oTypIDUzupelniajacy->ustawZawartosc(typ);
+    wypelnione.insert(wypelnione.end(), {cele.oIDUzupelniajacy, cele.oTypIDUzupelniajacy});
 }
 
 Tekst przyciete(Kolumna<Tekst> kolumna) {
@@ -44,17 +52,21 @@ void EdycjaPrzelewow::WstawFirme(const CeleWstawiania& cele) {
     const Tekst nip = Odczytaj(NIP);
     const Tekst regon = Odczytaj(REGON);
 
+    Wypelnione wypelnione{cele.oNazwa};
     cele.oNazwa->ustawDana(NazwaWJednejLinii(Odczytaj(NAZWAPELNA)).przyciety() + " "_t +
                            Adres::zRekordu().tekst());
-    if (cele.oKonto->isEnabled())
+    if (cele.oKonto->isEnabled()) {
         ustawRachunek(*cele.oKonto, Odczytaj(KONTO));
+        wypelnione.push_back(cele.oKonto);
+    }
     if (!nip.bezTresci())
-        wstawNIP(cele, nip);
+        wstawNIP(cele, nip, wypelnione);
     if (cele.podmienNip)
         cele.podmienNip(nip);
     if (!regon.bezTresci())
-        wstawUzupelniajacy(cele, identyfikator::REGON, regon);
+        wstawUzupelniajacy(cele, identyfikator::REGON, regon, wypelnione);
     zapamietajIdentyfikatory(cele, {{identyfikator::NIP, nip}, {identyfikator::REGON, regon}});
+    PrzejdzZa(wypelnione);
 }
 
 void EdycjaPrzelewow::WstawKontrahenta(const CeleWstawiania& cele) {
@@ -75,17 +87,21 @@ void EdycjaPrzelewow::wybierzKontrahenta(const CeleWstawiania& cele) {
     cele.oNazwa->ustawDana(NazwaWJednejLinii(Odczytaj(NAZWA_PEL)).przyciety() + " "_t + przyciete(KOD) +
                            " "_t + przyciete(MIASTO) + " "_t + przyciete(ADRES));
     ustawRachunek(*cele.oKonto, Odczytaj(KONTO));
-    wstawNIP(cele, przyciete(NIP));
+    Wypelnione wypelnione{cele.oNazwa, cele.oKonto};
+    wstawNIP(cele, przyciete(NIP), wypelnione);
     zapamietajIdentyfikatory(cele, {{identyfikator::NIP, Odczytaj(NIP)}});
+    PrzejdzZa(wypelnione);
 }
 
 void EdycjaPrzelewow::wybierzWspolnika(const CeleWstawiania& cele) {
     cele.oNazwa->ustawDana(przyciete(NAZWISKO) + " "_t + przyciete(IMIE) + " "_t + Adres::zRekordu().tekst());
     ustawRachunek(*cele.oKonto, Odczytaj(KONTO));
-    wstawNIP(cele, przyciete(NIP));
-    wstawUzupelniajacy(cele, identyfikator::PESEL, Odczytaj(PESEL));
+    Wypelnione wypelnione{cele.oNazwa, cele.oKonto};
+    wstawNIP(cele, przyciete(NIP), wypelnione);
+    wstawUzupelniajacy(cele, identyfikator::PESEL, Odczytaj(PESEL), wypelnione);
     zapamietajIdentyfikatory(cele,
                              {{identyfikator::NIP, Odczytaj(NIP)}, {identyfikator::PESEL, Odczytaj(PESEL)}});
+    PrzejdzZa(wypelnione);
 }
 
 void EdycjaPrzelewow::zapamietajIdentyfikatory(const CeleWstawiania& cele,

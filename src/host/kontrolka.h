@@ -65,5 +65,8 @@ private:
 };
 
 void SetAppFocus(Kontrolka& kontrolka);
+/// Gives the focus to the field that Enter reaches from the last of these controls of one window, as if
+/// the user had just filled them in. Null ones are passed by.
+void PrzejdzZa(const std::vector<const Kontrolka*>& kontrolki);
 
 } // namespace przelewy

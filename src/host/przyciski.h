@@ -35,6 +35,9 @@ public:
     void setCaption(const Tekst& napis);
     /// The key presses the button from anywhere in its window.
     void skrotKlawiszowy(Klawisz klawisz);
+    /// Enter, which passes buttons by on its way from field to field, comes to this one after the last
+    /// field, as it comes to "OK". Tab stops at every button.
+    void przystanekEntera();
 
 protected:
     Przycisk(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar);

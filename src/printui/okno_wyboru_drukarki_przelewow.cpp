@@ -179,9 +179,11 @@ void OknoWyboruDrukarkiPrzelewow::dodajPrzyciski() {
 
     przycisk(5, "  Właściwości"_t, Ikona::Wlasciwosci,
              "Naciśnij, jeśli chcesz skonfigurować ustawienia drukarki."_t, [this] { ustawieniaDrukarki(); });
-    SetAppFocus(przycisk(95, "Drukuj"_t, Ikona::Drukuj,
-                         "Naciśnij, jeśli chcesz rozpocząć drukowanie na wybranej drukarce."_t,
-                         [this] { rozpocznijDrukowanie(Cel::Drukarka); }));
+    Przycisk& drukuj = przycisk(95, "Drukuj"_t, Ikona::Drukuj,
+                                "Naciśnij, jeśli chcesz rozpocząć drukowanie na wybranej drukarce."_t,
+                                [this] { rozpocznijDrukowanie(Cel::Drukarka); });
+    drukuj.przystanekEntera(); // Enter from the last field prints, rather than open the printer's setup.
+    SetAppFocus(drukuj);
     przycisk(185, "PDF"_t, Ikona::PDF, "Naciśnij, jeśli chcesz rozpocząć drukowanie do PDF."_t,
              [this] { rozpocznijDrukowanie(Cel::PDF); });
     przycisk(275, "Podgląd"_t, Ikona::Podglad, "Naciśnij, jeśli chcesz zobaczyć pogląd wydruku."_t,

@@ -95,9 +95,11 @@ void OknoFiltra::dodajPrzyciski() {
         poZatwierdzeniu(pokazanyStan());
         destroy();
     };
+    ok.skrotKlawiszowy(Klawisz::F2);
     auto& anuluj = drawingarea().New<PrzyciskZIkona>(Punkt{195, 10}, rozmiar, "Anuluj"_t, Ikona::Anuluj);
     anuluj.helpLink(179);
     anuluj.activate = [this] { destroy(); };
+    anuluj.skrotKlawiszowy(Klawisz::F10);
 }
 
 StanFiltra OknoFiltra::pokazanyStan() const {

@@ -3,7 +3,9 @@
 #include "support/drawing.h"
 #include "support/host_test.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QStyleOption>
 
 namespace przelewy::test {
 namespace {
@@ -286,6 +288,53 @@ TEST_F(Editors, EnterWalksTheFieldsAndTabTheButtonsTooInTheirOrder) {
     }
 }
 
+TEST_F(Editors, EnterAfterMovingTheFocusShowsItsFrame) {
+    New<EdycjaPrzelewu>("Edytor"_t);
+    const Window editor("Edytor");
+    editor.widget().setAttribute(Qt::WA_KeyboardFocusChange, false); // As after a click.
+    editor.type("Nr rachunku odbiorcy", "1");
+    editor.key(Qt::Key_Return);
+    ASSERT_TRUE(editor.hasFocus("Rodzaj"));
+    QStyleOption drawn;
+    drawn.initFrom(editor.widget().focusWidget());
+    EXPECT_TRUE(drawn.state.testFlag(QStyle::State_KeyboardFocusChange));
+}
+
+// Each insertion fills some of the fields; then Enter goes on through the form, and does not land on the
+// insertion's button, where the next Enter would insert again over what has been chosen.
+TEST_F(Editors, AfterAnInsertionTheFocusIsOnTheFirstFieldPastThoseThatItFilled) {
+    struct Case {
+        QString editor, button, entry, picker, focus, next;
+    };
+    New<EdycjaPrzelewu>("Zwykły"_t);
+    New<EdycjaPrzelewuPodatki>("Podatkowy"_t);
+    New<EdycjaPrzelewuZUS>("ZUS"_t, OtworzZbior("PRZELEWZ"));
+    const QString identifier = "NIP lub identyfikator uzupełniający";
+    for (const auto& [title, button, entry, picker, focus, next] :
+         {Case{"Zwykły", "Odbiorca", contractor, "Wybierz kontrahenta", "Rodzaj", "Kwota"},
+          Case{"Zwykły", "Zleceniodawca", ownFirm, "", "Tytułem", "OK"},
+          Case{"Podatkowy", "Urząd skarbowy", contractor, "Wstaw urząd skarbowy", "Rodzaj", "Kwota"},
+          Case{"Podatkowy", "Zobowiązany", partner, "Wybierz wspólnika", "Rok", "Typ okresu"},
+          Case{"ZUS", "Płatnik", ownFirm, "", "Typ wpłaty", "Rok deklaracji"},
+          Case{"Podatkowy", "Zobowiązany", ownFirm + " without a NIP", "", identifier,
+               "Typ identyfikatora"}}) {
+        SCOPED_TRACE((button + ", " + entry).toStdString());
+        const Window editor(title);
+        if (entry.endsWith("without a NIP"))
+            sql("UPDATE FIRMA SET NIP = ''");
+        editor.pressInMenuOf(button, entry.startsWith(ownFirm) ? ownFirm : entry);
+        if (!picker.isEmpty()) {
+            Window(picker).key(Qt::Key_End);
+            Window(picker).key(Qt::Key_Return);
+        }
+        EXPECT_TRUE(editor.hasFocus(focus));
+        editor.key(Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(editor.hasFocus(next));
+    }
+    EXPECT_EQ(Window("Zwykły").text("Nazwa odbiorcy"), "Żółw i Syn 34-500 Zakopane Leśna 7");
+}
+
 TEST_F(Editors, EachWindowRemembersItsOwnPayersAccountAcrossACashPayment) {
     const QString account = "Nr rachunku bankowego zobowiązanego";
     New<EdycjaPrzelewuPodatki>("A"_t)->ustawNumerRachunkuZleceniodawcy("111 "_t);
@@ -445,6 +494,38 @@ TEST_F(Editors, TheSplitPaymentDialogAsksForWhatIsMissingAndSetsTheTitle) {
     EXPECT_EQ(Window("Edytor").text("Tytułem"), "/VAT/23,00/IDC/111/INV/FV 1/TXT/zaliczka");
 }
 
+// Enter used to press "OK" in the half-filled dialog, and what was typed after the notice went into the
+// field that it pointed at.
+TEST_F(Editors, TheSplitPaymentDialogTakesTheEditorsKeys) {
+    const auto editor = New<EdycjaPrzelewu>("Edytor"_t);
+    editor->ustawKwote(Grosze{12300});
+    editor->ustawTytulem("zaliczka"_t);
+    Window("Edytor").key(Qt::Key_F6);
+    const Window dialog("Płatność podzielona");
+    for (const auto& [field, input] : {std::pair{"NIP odbiorcy", "111"},
+                                       {"Kwota VAT", "23"},
+                                       {"Numer faktury", "FV 131/T/2026"},
+                                       {"Informacje dodatkowe", ""}}) {
+        EXPECT_TRUE(dialog.hasFocus(field)) << field;
+        if (*input)
+            dialog.type(field, input);
+        dialog.key(Qt::Key_Return);
+        ASSERT_TRUE(dialog.isOpen());
+    }
+    EXPECT_TRUE(dialog.hasFocus("OK"));
+    dialog.key(Qt::Key_Return);
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(Window("Edytor").text("Tytułem"), "/VAT/23,00/IDC/111/INV/FV 131/T/2026/TXT/zaliczka");
+
+    for (const Qt::Key key : {Qt::Key_F10, Qt::Key_F2}) {
+        Window("Edytor").key(Qt::Key_F6);
+        Window("Płatność podzielona").type("Informacje dodatkowe", "reszta");
+        Window("Płatność podzielona").key(key);
+        EXPECT_EQ(Window::find("Płatność podzielona"), nullptr);
+    }
+    EXPECT_EQ(Window("Edytor").text("Tytułem"), "/VAT/23,00/IDC/111/INV/FV 131/T/2026/TXT/reszta");
+}
+
 TEST_F(Editors, AContractorFillsTheRecipientAndASplitPaymentsNipAndIsRemembered) {
     New<EdycjaPrzelewu>("Edytor"_t)->ustawTytulem("/VAT/5,5/IDC/111/INV/A"_t);
     const Window editor("Edytor");
@@ -545,8 +626,12 @@ TEST_F(Editors, APickerChoosesNothingFromAnEmptyTableAndCanAddFindAndEditItsReco
             Window(kind.added).press("OK");
         }
         picker.key(Qt::Key_F7);
-        Window("Wyszukiwanie").type("Szukany tekst", "źREB");
-        Window("Wyszukiwanie").key(Qt::Key_Return);
+        const Window search("Wyszukiwanie");
+        search.type("Szukany tekst", "źREB");
+        search.key(Qt::Key_Return);
+        ASSERT_TRUE(search.isOpen());
+        EXPECT_TRUE(search.hasFocus("Szukaj w polu")) << "Enter moves on, F2 searches";
+        search.key(Qt::Key_F2);
         picker.key(Qt::Key_F4);
         Window(kind.edited).type("Numer rachunku", "99");
         Window(kind.edited).press("OK");

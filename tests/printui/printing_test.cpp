@@ -105,6 +105,22 @@ TEST_F(Printing, OptionsAndCalibrationComeBackInTheNextDialog) {
     EXPECT_THAT(printouts(), SizeIs(1));
 }
 
+// From the last field Enter used to come round to the list of printers, where the next one opened the
+// printer's own settings.
+TEST_F(Printing, EnterFromTheLastFieldComesToDrukuj) {
+    user.when(printerDialog, [](const Window& dialog) {
+        dialog.type("Przesunięcie w górę", "1");
+        dialog.key(Qt::Key_Return);
+        EXPECT_TRUE(dialog.hasFocus("Drukuj"));
+        if (dialog.hasFocus("Drukuj"))
+            dialog.key(Qt::Key_Return);
+        else
+            dialog.press("Anuluj"); // Rather than wait for a window that may have opened instead.
+    });
+    print();
+    EXPECT_THAT(printouts(), SizeIs(1));
+}
+
 TEST_F(Printing, AStoreThatCannotBeUsedStopsNothing) {
     std::filesystem::create_directory(path("MOSTAV.ini"));
     willPress("Drukuj");

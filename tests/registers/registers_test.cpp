@@ -267,6 +267,41 @@ TEST_F(Registers, TheFilterDialogAppliesOnlyOnOkAndComesBackAsItWasLeft) {
     }
 }
 
+// Enter used to press "OK" at once, and apply a filter half typed.
+TEST_F(Registers, EnterGoesThroughTheFilterDialogToOkAndF2AndF10AreTheEditorsKeys) {
+    sql("INSERT INTO PRZELEW (NAZWA) VALUES ('Alfa'), ('Beta')");
+    New<PlanPrzelewow>();
+    const Window window(title);
+    const auto focusedCaption = [](const Window& dialog) {
+        return dialog.widget().focusWidget()->property("text").toString().toStdString();
+    };
+    struct Case {
+        Qt::Key confirmation;
+        QString name;
+        Lines shown;
+    };
+    for (const auto& [confirmation, name, shown] :
+         {Case{Qt::Key_F10, "Alfa", {"Alfa", "Beta"}}, Case{Qt::Key_F2, "Alfa", {"Alfa"}},
+          Case{Qt::Key_Return, "Beta", {"Beta"}}}) {
+        window.key(Qt::Key_F7);
+        const Window dialog("Wybierz filtr");
+        if (!dialog.isTicked("Nazwa odbiorcy"))
+            dialog.press("Nazwa odbiorcy");
+        dialog.type("Nazwa odbiorcy", name);
+        dialog.key(Qt::Key_Return);
+        ASSERT_TRUE(dialog.isOpen());
+        EXPECT_EQ(focusedCaption(dialog), "Nr rachunku odbiorcy");
+        if (confirmation == Qt::Key_Return) {
+            dialog.type("Tytułem", "");
+            dialog.key(Qt::Key_Return);
+            EXPECT_TRUE(dialog.hasFocus("OK"));
+        }
+        dialog.key(confirmation);
+        EXPECT_FALSE(dialog.isOpen());
+        EXPECT_EQ(window.column(3), shown);
+    }
+}
+
 TEST_F(Registers, EachFilterRowTestsItsOwnField) {
     const auto check = [&]<class Register>(const std::string& table, const Lines& fields) {
         const auto plan = New<Register>();

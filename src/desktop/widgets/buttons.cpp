@@ -55,6 +55,10 @@ void Przycisk::skrotKlawiszowy(Klawisz klawisz) {
     desktop::windowWidgetOf(*this).keys[key] = &button;
 }
 
+void Przycisk::przystanekEntera() {
+    widgetOf(*this).setProperty(desktop::enterStop, true);
+}
+
 PrzyciskZIkona::PrzyciskZIkona(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, const Tekst& napis,
                                Ikona ikona)
     : Przycisk(rodzic, pozycja, rozmiar) {
@@ -65,8 +69,10 @@ PrzyciskZIkona::PrzyciskZIkona(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar
     const int icon = rozmiar.wysokosc >= 2 * desktop::fieldHeight ? desktop::atDesignScale(largeIcon)
                                                                   : desktop::atDesignScale(smallIcon);
     button.setIconSize({icon, icon});
-    if (napis == "OK"_t)
+    if (napis == "OK"_t) {
         desktop::windowWidgetOf(*this).confirmButton = &button;
+        przystanekEntera();
+    }
 }
 
 PrzyciskGraficzny::PrzyciskGraficzny(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, Ikona ikona)

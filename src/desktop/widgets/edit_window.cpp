@@ -84,7 +84,6 @@ void OknoEdycji::dodajPrzyciski() {
         drawingarea().New<PrzyciskZIkona>(Punkt{middle + gap / 2, 8}, size, "Anuluj"_t, Ikona::Anuluj);
     cancel.activate = close;
     cancel.skrotKlawiszowy(Klawisz::F10);
-    impl().widget().enterMovesOn = true;
 }
 
 void OknoEdycji::wrocDoRekordu() const {

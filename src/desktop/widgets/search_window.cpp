@@ -19,7 +19,8 @@ bool OknoSzukania::zbuduj() {
     for (const Kryterium& criterion : kryteria)
         field.addItem(criterion.opis);
 
-    area.New<PrzyciskZIkona>(Punkt{65, 10}, Wymiary{100, 25}, "OK"_t, Ikona::Szukaj).activate = [&] {
+    auto& ok = area.New<PrzyciskZIkona>(Punkt{65, 10}, Wymiary{100, 25}, "OK"_t, Ikona::Szukaj);
+    ok.activate = [&] {
         const Kryterium& criterion = kryteria.at(static_cast<std::size_t>(field.pobierzDana() - 1));
         if (desktop::tables()
                 .at(przegladarka.WorkSpace)
@@ -28,9 +29,10 @@ bool OknoSzukania::zbuduj() {
         else
             Niepowodzenie("Nie znaleziono takiego tekstu w polu "_t + criterion.opis + "."_t);
     };
-    area.New<PrzyciskZIkona>(Punkt{175, 10}, Wymiary{100, 25}, "Anuluj"_t, Ikona::Anuluj).activate = [this] {
-        destroy();
-    };
+    ok.skrotKlawiszowy(Klawisz::F2);
+    auto& cancel = area.New<PrzyciskZIkona>(Punkt{175, 10}, Wymiary{100, 25}, "Anuluj"_t, Ikona::Anuluj);
+    cancel.activate = [this] { destroy(); };
+    cancel.skrotKlawiszowy(Klawisz::F10);
     show();
     return true;
 }

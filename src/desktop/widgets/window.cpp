@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace przelewy {
@@ -18,6 +19,13 @@ namespace {
 /// some time later: a window destroyed meanwhile must still pass the focus on to its parent, and a window
 /// that the manager activates instead, having lost track of a dialog that came and went, gives it back.
 Okno* focusGivenTo = nullptr;
+
+/// As Tab does: what is typed next replaces the text of a field.
+void focusAsByTab(QWidget& widget) {
+    widget.setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        edit->selectAll();
+}
 
 } // namespace
 
@@ -43,13 +51,19 @@ void WindowWidget::makeResizable() {
 
 void WindowWidget::focusFirstControl() {
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain())
-        if ((next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() && next->isVisibleTo(this)) {
-            next->setFocus(Qt::TabFocusReason);
-            // As Tab would do, had the window been on the screen already.
-            if (auto* edit = qobject_cast<QLineEdit*>(next))
-                edit->selectAll();
+        if (takesFocus(next)) {
+            focusAsByTab(*next); // The window is not on the screen yet, so Qt would not select the text.
             return;
         }
+}
+
+void WindowWidget::focusFieldAfter(const std::vector<const QWidget*>& widgets) {
+    const QWidget* last = nullptr;
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain())
+        if (std::ranges::find(widgets, next) != widgets.end())
+            last = next;
+    if (QWidget* field = last ? fieldAfter(last) : nullptr)
+        focusByKeyboard(*field);
 }
 
 bool WindowWidget::event(QEvent* event) {
@@ -100,25 +114,39 @@ void WindowWidget::pressEnter(Qt::KeyboardModifiers modifiers) {
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     if (!control && focused && !focused->isCheckable())
         focused->click();
-    else if (confirmButton && (control || !enterMovesOn))
+    else if (control && confirmButton)
         confirmButton->click();
-    else
-        focusNextField();
+    else if (QWidget* field = fieldAfter(focusWidget()))
+        focusByKeyboard(*field);
 }
 
-void WindowWidget::focusNextField() {
-    // Enter goes from field to field: a button on the way, pressed by the next Enter, would fill in or
-    // open something unasked. Tab still stops at every button, and Enter ends at "OK".
-    const auto isField = [this](const QWidget* widget) {
-        const auto* button = qobject_cast<const QAbstractButton*>(widget);
-        return !button || button->isCheckable() || button == confirmButton;
+// Enter goes from field to field: a button on the way, pressed by the next Enter, would fill in or open
+// something unasked. Tab still stops at every button, and after the last field Enter comes to "OK".
+QWidget* WindowWidget::fieldAfter(const QWidget* widget) {
+    const auto isField = [](const QWidget* candidate) {
+        const auto* button = qobject_cast<const QAbstractButton*>(candidate);
+        return !button || button->isCheckable() || button->property(enterStop).toBool();
     };
-    const QWidget* start = focusWidget();
-    for (qsizetype steps = findChildren<QWidget*>().size(); steps > 0; --steps) {
-        focusNextChild();
-        if (focusWidget() == start || isField(focusWidget()))
-            return;
-    }
+    if (!widget)
+        widget = this;
+    for (QWidget* next = widget->nextInFocusChain(); next != widget; next = next->nextInFocusChain())
+        if (takesFocus(next) && isField(next))
+            return next;
+    return nullptr;
+}
+
+// As Qt's own Tab has it: a widget that hands its focus on to another, as the editor inside a drop-down
+// field does, is no stop.
+bool WindowWidget::takesFocus(const QWidget* widget) const {
+    return widget->window() == this && (widget->focusPolicy() & Qt::TabFocus) != 0 && !widget->focusProxy() &&
+           widget->isEnabled() && widget->isVisibleTo(this);
+}
+
+void WindowWidget::focusByKeyboard(QWidget& widget) {
+    // Qt draws the focus frame of a list or a button only after a focus change that it knows to come from
+    // the keyboard, which Tab is and Enter is not to Qt.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    focusAsByTab(widget);
 }
 
 } // namespace desktop
@@ -205,6 +233,19 @@ void SetAppFocus(Okno& okno) {
     desktop::focusGivenTo = &okno;
     okno.impl().widget().raise();
     okno.impl().widget().activateWindow();
+}
+
+void PrzejdzZa(const std::vector<const Kontrolka*>& kontrolki) {
+    desktop::WindowWidget* window = nullptr;
+    std::vector<const QWidget*> widgets;
+    widgets.reserve(kontrolki.size());
+    for (const Kontrolka* kontrolka : kontrolki)
+        if (kontrolka) {
+            window = &desktop::windowWidgetOf(*kontrolka);
+            widgets.push_back(&desktop::widgetOf(*kontrolka));
+        }
+    if (window)
+        window->focusFieldAfter(widgets);
 }
 
 } // namespace przelewy

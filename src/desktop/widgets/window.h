@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 
 #include <map>
+#include <vector>
 
 namespace przelewy {
 namespace desktop {
@@ -16,15 +17,16 @@ public:
 
     /// The buttons that keys press, by Qt's key code.
     std::map<int, QPointer<QAbstractButton>> keys;
-    /// Ctrl+Enter presses it. So does Enter in a field, unless Enter moves on to the next one.
+    /// Ctrl+Enter presses it.
     QPointer<QAbstractButton> confirmButton;
-    bool enterMovesOn = false;
     bool escapeCloses = true;
 
     /// In design pixels.
     void setDesignSize(Wymiary size);
     void makeResizable();
     void focusFirstControl();
+    /// Moves the focus to the field that Enter reaches from the last of these widgets in the focus order.
+    void focusFieldAfter(const std::vector<const QWidget*>& widgets);
 
 protected:
     bool event(QEvent* event) override;
@@ -34,10 +36,17 @@ protected:
 private:
     void requestClose();
     void pressEnter(Qt::KeyboardModifiers modifiers);
-    void focusNextField();
+    /// Where Enter goes from the widget: the next field, or a button that it stops at.
+    QWidget* fieldAfter(const QWidget* widget);
+    bool takesFocus(const QWidget* widget) const;
+    /// As Tab does it: with a visible focus frame, and a field's text selected.
+    void focusByKeyboard(QWidget& widget);
 
     Okno& window_;
 };
+
+/// A button with this property set to true is one that Enter stops at on its way from field to field.
+inline constexpr const char* enterStop = "enterStop";
 
 inline WindowWidget& windowWidgetOf(const Kontrolka& control) {
     return widgetOf<WindowWidget>(control.impl().window.drawingarea());
