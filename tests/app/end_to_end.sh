@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the given program on a screen of its own and drives it by keyboard: enters a transfer, takes the
-# print offer, and looks for the record in the table and for its text in the printed PDF.
+# print offer, enters one more from a contractor, and looks for the records in the table and for the text
+# of the first one in the printed PDF.
 set -euo pipefail
 
 program=$1
@@ -51,13 +52,42 @@ in_window "Podgląd wydruku"
 xdotool key Return
 await has_printouts 2
 in_window "Przelewy i wpłaty"
+
+# A recipient from a contractor added in the picker. The focus then goes on past the fields filled, so
+# that Enter goes on through the form: back on the button, it would open the menu and insert once more.
+xdotool key F2
+in_window "Nowy przelew"
+xdotool key Return Return Tab Return k
+in_window "Wybierz kontrahenta"
+xdotool key F3
+in_window "Nowy kontrahent"
+for text in Kowal "Jan Kowal" "Leśna 7" 34-500 Zakopane 123-456-32-18 "Bank Tatrzański" \
+    "12 1020 3000 0000 4000 5000 6000"; do
+    enter "$text"
+done
+xdotool key Return
+in_window "Wybierz kontrahenta"
+xdotool key Return
+in_window "Nowy przelew"
+xdotool key Return
+enter "99,01"
+xdotool key Return
+enter "27 1140 2004 0000 3002 0135 5387"
+enter "ŁÓDŹ S.C."
+enter "Faktura 8"
+xdotool key Return
+in_window "Pytanie"
+xdotool key n
+in_window "Przelewy i wpłaty"
 xdotool key Escape
 in_window "Przelewy"
 xdotool key alt+F4
 wait "$running"
 
-diff <(sqlite3 "$work/dane/przelewy.db" 'SELECT NAZWA, RODZAJ, KWOTA, NAZWAZL, TYTULEM FROM PRZELEW') \
-    <(printf '%s\n' 'Zażółć Gęślą Jaźń|P|123456|ŁÓDŹ S.C.|Faktura 7' 'Zażółć Gęślą Jaźń|P|123456|ŁÓDŹ S.C.|Faktura 7')
+diff <(sqlite3 "$work/dane/przelewy.db" 'SELECT NAZWA, KONTO, RODZAJ, KWOTA, NAZWAZL, TYTULEM FROM PRZELEW') \
+    <(printf '%s\n' 'Zażółć Gęślą Jaźń|61 1090 1014 0000 0712 1981 2874|P|123456|ŁÓDŹ S.C.|Faktura 7' \
+        'Zażółć Gęślą Jaźń|61 1090 1014 0000 0712 1981 2874|P|123456|ŁÓDŹ S.C.|Faktura 7' \
+        'Jan Kowal 34-500 Zakopane Leśna 7|12 1020 3000 0000 4000 5000 6000|P|9901|ŁÓDŹ S.C.|Faktura 8')
 [[ $(sqlite3 "$work/dane/przelewy.db" 'SELECT DATA FROM PRZELEW WHERE RECNO = 1') == 2021-03-05 ]]
 first=$(ls -tr "$work"/dane/wydruki/*.pdf | head -n 1)
 printed=$(pdftotext -raw "$first" - | tr -d ' \n')
