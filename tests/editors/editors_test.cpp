@@ -48,6 +48,15 @@ protected:
         QString input;
     };
 
+    /// From an ordinary editor of 123 zł titled "zaliczka".
+    static Window openSplitPayment() {
+        const auto editor = New<EdycjaPrzelewu>("Edytor"_t);
+        editor->ustawKwote(Grosze{12300});
+        editor->ustawTytulem("zaliczka"_t);
+        Window("Edytor").key(Qt::Key_F6);
+        return Window("Płatność podzielona");
+    }
+
     /// Each "OK" has to complain of the next field, which the user then fills in.
     void fillInAsAskedFor(const Window& editor, const std::vector<Step>& steps) {
         for (const auto& [message, field, input] : steps) {
@@ -479,11 +488,7 @@ TEST_F(Editors, AnOlderDuesTypeIsKeptAndAnUnknownOneHasToBeChosen) {
 }
 
 TEST_F(Editors, TheSplitPaymentDialogAsksForWhatIsMissingAndSetsTheTitle) {
-    const auto editor = New<EdycjaPrzelewu>("Edytor"_t);
-    editor->ustawKwote(Grosze{12300});
-    editor->ustawTytulem("zaliczka"_t);
-    Window("Edytor").key(Qt::Key_F6);
-    const Window dialog("Płatność podzielona");
+    const Window dialog = openSplitPayment();
     EXPECT_THAT(dialog.clippedCaptions(), IsEmpty());
     EXPECT_EQ(dialog.text("Kwota zapłaty"), "123,00");
     fillInAsAskedFor(dialog, {{"Proszę wprowadzić NIP odbiorcy", "NIP odbiorcy", "pl11-1"},
@@ -497,11 +502,7 @@ TEST_F(Editors, TheSplitPaymentDialogAsksForWhatIsMissingAndSetsTheTitle) {
 // Enter used to press "OK" in the half-filled dialog, and what was typed after the notice went into the
 // field that it pointed at.
 TEST_F(Editors, TheSplitPaymentDialogTakesTheEditorsKeys) {
-    const auto editor = New<EdycjaPrzelewu>("Edytor"_t);
-    editor->ustawKwote(Grosze{12300});
-    editor->ustawTytulem("zaliczka"_t);
-    Window("Edytor").key(Qt::Key_F6);
-    const Window dialog("Płatność podzielona");
+    const Window dialog = openSplitPayment();
     for (const auto& [field, input] : {std::pair{"NIP odbiorcy", "111"},
                                        {"Kwota VAT", "23"},
                                        {"Numer faktury", "FV 131/T/2026"},
