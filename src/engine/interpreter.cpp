@@ -40,7 +40,7 @@ public:
         const double odstep = akapit.odstep != 0 ? akapit.odstep : SiatkaKratek::skokWierszy;
         const int najwiecejLinii = akapit.najwiecejLinii != 0 ? akapit.najwiecejLinii : 2;
         PunktFormularza poczatek = akapit.poczatek;
-        Tekst reszta = akapit.tekst;
+        Tekst reszta = widoczne(akapit.tekst, najwiecejLinii * akapit.szerokosc * skala.pozioma);
         for (int linii = 0; linii < najwiecejLinii && !reszta.empty(); ++linii) {
             const std::size_t znakow = ileSieMiesci(reszta, akapit.szerokosc);
             wyjscie().GraStringAt(naStronie(poczatek), reszta.fragment(0, znakow));
@@ -50,9 +50,17 @@ public:
     }
 
     void operator()(const polecenie::GraStringAt& napis) {
-        if (napis.szerokosc)
-            zwezDo(*napis.szerokosc, napis.tekst);
-        wyjscie().GraStringAt(naStronie(napis.poczatek), napis.tekst);
+        const double zasieg = wydruk.zasiegArkusza();
+        if (!napis.szerokosc) {
+            wyjscie().GraStringAt(naStronie(napis.poczatek), widoczne(napis.tekst, zasieg));
+            return;
+        }
+        // Narrowed, more letters fit the sheet. What is cut off lies beyond it even at the narrowest font,
+        // so the rest fits a width on the sheet at just the steps at which the whole text would.
+        const double zwezenie = std::max(1.0, biezacaCzcionka().wymiary.szerokosc / najwezsza);
+        const Tekst tekst = widoczne(napis.tekst, zasieg * zwezenie);
+        zwezDo(*napis.szerokosc, tekst);
+        wyjscie().GraStringAt(naStronie(napis.poczatek), tekst);
     }
 
     void operator()(const polecenie::RozstawZnaki& napis) {
@@ -123,6 +131,18 @@ private:
 
     Punkt naStronie(PunktFormularza miejsce) const {
         return wydruk.punkt(miejsce, PoczatekFormularza.x, PoczatekFormularza.y);
+    }
+
+    /// The beginning of the text that is wider than `zasieg` at the current font, or all of it. A text
+    /// may be of any length, and what lies beyond cannot be seen, so it is neither measured nor drawn.
+    Tekst widoczne(const Tekst& tekst, double zasieg) const {
+        constexpr std::size_t najkrotszy = 64;
+        for (std::size_t znakow = najkrotszy; znakow < tekst.size(); znakow *= 2) {
+            Tekst poczatek = tekst.fragment(0, znakow);
+            if (wyjscie().GraQueryTextBox(poczatek).wymiary().szerokosc > zasieg)
+                return poczatek;
+        }
+        return tekst;
     }
 
     bool miesciSie(const Tekst& tekst, double szerokosc) const {

@@ -1,5 +1,7 @@
 #include "engine/wydruk_przelewow.h"
 
+#include <algorithm>
+
 namespace przelewy {
 namespace {
 
@@ -29,6 +31,11 @@ void WydrukPrzelewow::KorzystajZPodgladu(PortPodgladu* port) {
 Punkt WydrukPrzelewow::punkt(PunktFormularza miejsce, double x, double y) const {
     return {(x - miejsce.h) * aSkala.pozioma + jednostekWMilimetrze * aKalibracja.wPrawo,
             (y + miejsce.v) * aSkala.pionowa + jednostekWMilimetrze * aKalibracja.wGore};
+}
+
+double WydrukPrzelewow::zasiegArkusza() const {
+    const auto [szerokosc, wysokosc] = wielkoscStrony();
+    return 2 * std::max(szerokosc, wysokosc);
 }
 
 void WydrukPrzelewow::Czcionka(const Tekst& rodzina, RozmiarCzcionki rozmiar, bool pogrubiona, bool pochyla) {

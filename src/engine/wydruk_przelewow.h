@@ -62,6 +62,9 @@ protected:
     virtual int IloscStronWydruku() const = 0;
     /// The scale acts about the page's origin, and the calibration comes on top of it.
     Punkt punkt(PunktFormularza miejsce, double x, double y) const;
+    /// In page units: twice the longer side of the sheet. No text that starts on the sheet shows more of
+    /// itself than this, in either direction.
+    double zasiegArkusza() const;
     /// Takes the size unscaled.
     void Czcionka(const Tekst& rodzina, RozmiarCzcionki rozmiar, bool pogrubiona, bool pochyla) override;
 
@@ -115,6 +118,7 @@ private:
     struct DolFormularza;
 
     int kratkaDoSkreslenia() const;
+    std::size_t kratekNaArkuszu(const Tekst& cTekst) const;
     void dolFormularza(const DolFormularza& dol);
     void linieCiecia();
 };

@@ -3,6 +3,9 @@
 #include "engine/siatka_kratek.h"
 #include "engine/wydruk_przelewow.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace przelewy {
 
 using namespace SiatkaKratek;
@@ -34,6 +37,12 @@ std::array<GraLine, 2> krzyzyk(int kolumna) {
 
 } // namespace
 
+// A text may be of any length, but a letter whose box lies beyond the sheet is not seen.
+std::size_t WydrukPrzelewow::kratekNaArkuszu(const Tekst& cTekst) const {
+    const double kratka = szerokoscKratki * std::min(std::abs(aSkala.pozioma), std::abs(aSkala.pionowa));
+    return static_cast<std::size_t>(std::min(static_cast<double>(cTekst.size()), zasiegArkusza() / kratka));
+}
+
 void WydrukPrzelewow::kolor(std::optional<Kolor> barwa) {
     dodaj(SetColor{barwa, barwa});
 }
@@ -47,7 +56,8 @@ void WydrukPrzelewow::wypelnijRegularnie(double nWiersz, double nKolumna, const 
                                          bool lCzcionka) {
     if (lCzcionka)
         czcionkaDanych();
-    for (std::size_t i = 0; i < cTekst.size(); ++i)
+    const std::size_t liter = kratekNaArkuszu(cTekst);
+    for (std::size_t i = 0; i < liter; ++i)
         dodaj(GraStringAt{{liniaPisma(nWiersz), lewa(nKolumna + static_cast<double>(i)) - wciecieZnaku},
                           cTekst.fragment(i, 1)});
 }
@@ -71,7 +81,8 @@ void WydrukPrzelewow::wypelnijLinie(double nWiersz, double nKolumna, const Tekst
 
 void WydrukPrzelewow::wypelnijPionowoRegularnie(double nWiersz, double nKolumna, const Tekst& cTekst) {
     czcionkaDanych();
-    for (std::size_t i = 0; i < cTekst.size(); ++i)
+    const std::size_t liter = kratekNaArkuszu(cTekst);
+    for (std::size_t i = 0; i < liter; ++i)
         dodaj(GraStringAt{pionowo(poczatekNapisu(nWiersz, nKolumna + static_cast<double>(i))),
                           cTekst.fragment(i, 1)});
 }

@@ -17,7 +17,8 @@ public:
     using WydrukPrzelewow::dodaj, WydrukPrzelewow::liniaIPudelko, WydrukPrzelewow::liniaX,
         WydrukPrzelewow::punkt, WydrukPrzelewow::Struktura, WydrukPrzelewow::wp, WydrukPrzelewow::wpNadruk,
         WydrukPrzelewow::wypelnij, WydrukPrzelewow::wypelnijPionowo, WydrukPrzelewow::wypelnijPionowoLinie,
-        WydrukPrzelewow::wypelnijPionowoRegularnie, WydrukPrzelewow::wzor, WydrukPrzelewow::wzor2;
+        WydrukPrzelewow::wypelnijPionowoRegularnie, WydrukPrzelewow::wypelnijRegularnie, WydrukPrzelewow::wzor,
+        WydrukPrzelewow::wzor2;
 
     Lines draw(const std::string& kind = "") {
         port.space.calls.clear();
@@ -106,6 +107,51 @@ TEST(Interpreter, DuringAJobAllGoesToTheExtendedPrinterWhoseOwnFontsHaveNoPointS
         oDruk = nullptr;
         EXPECT_THAT(printer.calls, ElementsAre(testing::StartsWith(font), "box 0 0 5 -5 0"));
     }
+}
+
+// Ten megabytes of "0123456789", as another program may store; the sheet is 2970 units at its longer side.
+const Tekst tenMegabytes = [] {
+    std::string digits;
+    for (int i = 0; i < 1'000'000; ++i)
+        digits += "0123456789";
+    return Tekst::zBajtow(std::move(digits));
+}();
+
+/// The text of a drawn call, and whether it is the beginning of the long text.
+std::string textOf(const std::string& call) {
+    const std::string text = call.substr(call.rfind(' ') + 1);
+    EXPECT_EQ(tenMegabytes.fragment(0, text.size()).utf8(), text);
+    return text;
+}
+
+TEST(Interpreter, OfAnyTextItDrawsAndMeasuresWhatReachesAcrossTheSheetAndNoMore) {
+    Sketch sketch;
+    sketch.dodaj(boldMono);
+    sketch.dodaj(GraStringAt{{}, tenMegabytes});
+    sketch.dodaj(GraStringAt{{}, tenMegabytes, 1350});
+    const Lines drawn = sketch.draw();
+    const Lines texts = sketch.port.space.only("text");
+    ASSERT_THAT(texts, SizeIs(2));
+    // 19 units a character at first; narrowed as far as the font goes, 1 unit.
+    EXPECT_THAT(textOf(texts[0]).size(), testing::AllOf(testing::Gt(2970 / 19), testing::Lt(5000)));
+    EXPECT_EQ(drawn.at(drawn.size() - 2), "font Courier CE 1 43.2 regular");
+    EXPECT_THAT(textOf(texts[1]).size(), testing::AllOf(testing::Gt(2970), testing::Lt(50'000)));
+
+    // Two lines of three characters, as from a short text.
+    sketch.dodaj(boldMono);
+    sketch.dodaj(GraStringBreak{{0, 0}, tenMegabytes, 60});
+    EXPECT_THAT(sketch.draw("text"), ElementsAre("text 0 0 012", "text 0 -85 345"));
+}
+
+TEST(Kit, ALetterInEachBoxStopsWhereTheSheetEnds) {
+    Sketch sketch;
+    sketch.wypelnijRegularnie(0, 0, tenMegabytes);
+    sketch.wypelnijPionowoRegularnie(0, 0, tenMegabytes);
+    const Lines texts = sketch.draw("text");
+    // The 118 whole boxes of 50 units in twice the sheet's longer side, in either direction.
+    EXPECT_THAT(texts, SizeIs(2 * 118));
+    EXPECT_EQ(texts.front(), "text 7.5 -60 0");
+    EXPECT_EQ(texts.back(), "text -60 -5853.75 7");
 }
 
 TEST(Kit, TheCrossStrikesOutTheLetterThatDoesNotApply) {
