@@ -1,6 +1,9 @@
 #include "host/tekst.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace przelewy {
 namespace {
@@ -18,13 +21,60 @@ constexpr std::array<Uproszczenie, 5> uproszczenia{{
     {U"…", "..."},
 }};
 
-std::optional<std::string> na852(char32_t znak) {
-    if (const auto bajt = strona852.bajt(znak))
-        return std::string(1, *bajt);
+/// The byte of each character of code page 852 at its code point, so that a long text converts quickly.
+/// The page has no character beyond the table, or the table would not compile.
+constexpr auto bajty852 = [] {
+    std::array<std::int16_t, 0x2600> tablica{};
+    std::ranges::fill(tablica, -1);
+    // From the top, so that a character that the page had twice would keep its first byte.
+    for (int bajt = 255; bajt >= 0; --bajt)
+        tablica[strona852.znak(static_cast<char>(bajt))] = static_cast<std::int16_t>(bajt);
+    return tablica;
+}();
+
+std::optional<std::string_view> uproszczony(char32_t znak) {
     for (const auto& [znaki, zwykly] : uproszczenia)
         if (znaki.find(znak) != std::u32string_view::npos)
-            return std::string(zwykly);
+            return zwykly;
     return std::nullopt;
+}
+
+/// How many characters at the start of a UTF-8 text are ASCII, which is the same in code page 852.
+/// Eight at a time.
+std::size_t poczatekAscii(std::string_view utf8) {
+    constexpr std::uint64_t gorneBity = 0x8080808080808080;
+    std::size_t ascii = 0;
+    for (std::uint64_t osiem = 0; ascii + sizeof osiem <= utf8.size(); ascii += sizeof osiem) {
+        std::memcpy(&osiem, utf8.data() + ascii, sizeof osiem);
+        if ((osiem & gorneBity) != 0)
+            break;
+    }
+    while (ascii < utf8.size() && (static_cast<unsigned char>(utf8[ascii]) & 0x80U) == 0)
+        ++ascii;
+    return ascii;
+}
+
+/// A character that the page lacks becomes `zamiast`; without it, the whole text fails.
+std::optional<std::string> na852(std::string_view utf8, std::optional<std::string_view> zamiast) {
+    std::string bajty;
+    bajty.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const std::size_t ascii = poczatekAscii(utf8);
+        bajty.append(utf8.substr(0, ascii));
+        utf8.remove_prefix(ascii);
+        if (utf8.empty())
+            break;
+        const char32_t znak = ZdejmijZnakUtf8(utf8);
+        if (znak < bajty852.size() && bajty852[znak] >= 0)
+            bajty += static_cast<char>(bajty852[znak]);
+        else if (const auto zwykly = uproszczony(znak))
+            bajty += *zwykly;
+        else if (zamiast)
+            bajty += *zamiast;
+        else
+            return std::nullopt;
+    }
+    return bajty;
 }
 
 std::string naUtf8(std::string_view bajty, const StronaKodowa& strona) {
@@ -62,22 +112,13 @@ Tekst Tekst::zBajtow(std::string bajty852) {
 }
 
 std::optional<Tekst> Tekst::zUtf8(std::string_view utf8) {
-    Tekst tekst;
-    while (!utf8.empty()) {
-        const auto bajty = na852(ZdejmijZnakUtf8(utf8));
-        if (!bajty)
-            return std::nullopt;
-        tekst.znaki += *bajty;
-    }
-    return tekst;
+    auto bajty = na852(utf8, std::nullopt);
+    return bajty ? std::optional(zBajtow(std::move(*bajty))) : std::nullopt;
 }
 
 Tekst Tekst::zUtf8Zastepczo(std::string_view utf8) {
     static const Tekst zastepczy = "■"_t;
-    Tekst tekst;
-    while (!utf8.empty())
-        tekst.znaki += na852(ZdejmijZnakUtf8(utf8)).value_or(zastepczy.znaki);
-    return tekst;
+    return zBajtow(*na852(utf8, zastepczy.bajty()));
 }
 
 std::string Tekst::utf8() const {
