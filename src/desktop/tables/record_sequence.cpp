@@ -93,10 +93,16 @@ std::vector<NumerRekordu> RecordSequence::walk(const Record* from, Direction dir
     return filtered() ? walkMatches(from, direction, limit) : walkIndex(from, direction, limit);
 }
 
-std::vector<Record> RecordSequence::read(std::span<const NumerRekordu> numbers) {
+std::vector<Record> RecordSequence::read(std::span<const NumerRekordu> numbers,
+                                         std::optional<std::size_t> textsUpTo) {
+    std::string columns;
+    for (const Column& column : table_.columns) {
+        const bool cut = textsUpTo && std::holds_alternative<Tekst>(column.blank);
+        columns +=
+            ", " + (cut ? "substr(" + column.name + ", 1, " + std::to_string(*textsUpTo) + ")" : column.name);
+    }
     const Transaction snapshot(database_, Transaction::Mode::Read);
-    Statement row(database_, "SELECT " + key() + ", " + table_.columnList() + " FROM " + table_.name +
-                                 " WHERE RECNO = ?");
+    Statement row(database_, "SELECT " + key() + columns + " FROM " + table_.name + " WHERE RECNO = ?");
     std::vector<Record> records;
     for (const NumerRekordu number : numbers) {
         row.reset();

@@ -31,8 +31,10 @@ public:
     /// Up to `limit` records beyond `from`, nearest first; `from` need not be in the sequence any more.
     /// Without it they begin at the end from which the direction leads away.
     std::vector<NumerRekordu> walk(const Record* from, Direction direction, std::size_t limit);
-    /// Those of the records that exist, whether they pass the filter or not.
-    std::vector<Record> read(std::span<const NumerRekordu> numbers);
+    /// Those of the records that exist, whether they pass the filter or not. With `textsUpTo`, each text
+    /// holds no more than that many characters of its beginning.
+    std::vector<Record> read(std::span<const NumerRekordu> numbers,
+                             std::optional<std::size_t> textsUpTo = std::nullopt);
     /// The first record of the sequence for which the SQL condition, with one placeholder, holds.
     std::optional<NumerRekordu> find(const std::string& condition, const Wartosc& value);
 

@@ -2,6 +2,8 @@
 
 #include "host/blad.h"
 
+#include <algorithm>
+
 namespace przelewy::desktop {
 
 WorkArea::WorkArea(Database& database, const Table& table, std::function<void()> onWritten)
@@ -15,7 +17,10 @@ const Wartosc& WorkArea::value(std::string_view column) const {
 }
 
 void WorkArea::goTo(NumerRekordu record) {
-    current_ = read(record);
+    if (!currentIsAsRead(record)) {
+        currentReadAt_ = database_.revision();
+        current_ = read(record);
+    }
     bof_ = false;
     changed();
 }
@@ -42,6 +47,11 @@ bool WorkArea::search(Kolumna<Tekst> column, const Tekst& text) {
 
 void WorkArea::refresh() {
     const Transaction snapshot(database_, Transaction::Mode::Read);
+    if (currentIsAsRead(number())) {
+        bof_ = eof();
+        return;
+    }
+    currentReadAt_ = database_.revision();
     std::optional<Record> fresh = read(number());
     for (const Direction direction : {Direction::Forward, Direction::Backward}) {
         if (fresh)
@@ -55,6 +65,10 @@ void WorkArea::refresh() {
 
 void WorkArea::setOrder(int order) {
     sequence_.setOrder(order);
+    // Of a record that is as it was read, only its place in the new order is read.
+    if (currentIsAsRead(number()))
+        for (const Record& place : sequence_.read({&current_->number, 1}, 0))
+            current_->sortKey = place.sortKey;
     goTo(number());
 }
 
@@ -68,21 +82,50 @@ std::vector<NumerRekordu> WorkArea::neighbours(Direction direction, std::size_t 
     return sequence_.walk(current_ ? &*current_ : nullptr, direction, limit);
 }
 
-void WorkArea::visit(std::span<const NumerRekordu> records, const std::function<void()>& action) {
+void WorkArea::visit(std::span<const NumerRekordu> records, const std::function<void()>& action,
+                     std::optional<std::size_t> textsUpTo) {
+    // Moved, not copied: the visits replace it anyway.
     struct Restore {
-        std::optional<Record>& current;
+        WorkArea& area;
         std::optional<Record> saved;
-        ~Restore() { current = std::move(saved); }
-    } restore{current_, current_};
+        std::optional<Database::Revision> savedReadAt;
+        ~Restore() {
+            area.current_ = std::move(saved);
+            area.currentReadAt_ = savedReadAt;
+        }
+    } restore{*this, std::move(current_), currentReadAt_};
 
-    for (Record& record : sequence_.read(records)) {
+    for (Record& record : textsUpTo ? readForView(records, *textsUpTo) : sequence_.read(records)) {
         current_ = std::move(record);
+        currentReadAt_.reset();
         action();
     }
 }
 
+// A view is shown again and again, on every move, resize and activation of its window, and each of its
+// records, even one of megabytes, is read again only when the database has changed.
+std::vector<Record> WorkArea::readForView(std::span<const NumerRekordu> records, std::size_t textsUpTo) {
+    const Database::Revision revision = database_.revision();
+    if (!lastView_ || lastView_->revision != revision || lastView_->textsUpTo != textsUpTo)
+        lastView_ = View{revision, textsUpTo, {}};
+    std::vector<Record>& known = lastView_->records;
+    std::vector<NumerRekordu> unknown;
+    for (const NumerRekordu number : records)
+        if (std::ranges::find(known, number, &Record::number) == known.end())
+            unknown.push_back(number);
+    if (!unknown.empty()) {
+        known = sequence_.read(records, textsUpTo);
+        return known;
+    }
+    std::vector<Record> found;
+    for (const NumerRekordu number : records)
+        found.push_back(*std::ranges::find(known, number, &Record::number));
+    return found;
+}
+
 void WorkArea::append() {
     current_.emplace();
+    currentReadAt_.reset();
     for (const Column& column : table_.columns)
         current_->values.push_back(column.blank);
     bof_ = false;
@@ -123,6 +166,7 @@ std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& field
 
     ++storeCount_;
     current_ = std::move(updated);
+    currentReadAt_.reset();
     if (newLock)
         lock_ = std::move(newLock);
     onWritten_();
@@ -138,6 +182,11 @@ std::optional<std::string> WorkArea::remove() {
     refresh();
     onWritten_();
     return complaint;
+}
+
+// A record may hold texts of megabytes, so one that nothing can have changed is not read again.
+bool WorkArea::currentIsAsRead(NumerRekordu record) {
+    return current_ && record != 0 && current_->number == record && currentReadAt_ == database_.revision();
 }
 
 std::optional<Record> WorkArea::read(NumerRekordu record) {

@@ -41,8 +41,10 @@ public:
 
     /// Up to `limit` records next to the current one, nearest first.
     std::vector<NumerRekordu> neighbours(Direction direction, std::size_t limit);
-    /// Runs `action` with each of the records current in turn, and leaves the area as it was.
-    void visit(std::span<const NumerRekordu> records, const std::function<void()>& action);
+    /// Runs `action` with each of the records current in turn, and leaves the area as it was. With
+    /// `textsUpTo`, as for a view, each text holds no more than that many characters of its beginning.
+    void visit(std::span<const NumerRekordu> records, const std::function<void()>& action,
+               std::optional<std::size_t> textsUpTo = std::nullopt);
 
     /// Makes a blank record current. It comes to exist with its first `store`; a move forgets it.
     void append();
@@ -60,6 +62,9 @@ public:
 private:
     bool appending() const { return current_ && current_->number == 0; }
     std::optional<Record> read(NumerRekordu record);
+    std::vector<Record> readForView(std::span<const NumerRekordu> records, std::size_t textsUpTo);
+    /// Whether that record is current, as the database still has it.
+    bool currentIsAsRead(NumerRekordu record);
     void goToEnd(Direction inwards);
     void requireLock() const;
     NumerRekordu insertBlank();
@@ -72,6 +77,15 @@ private:
     RecordSequence sequence_;
     Tekst filterText_;
     std::optional<Record> current_;
+    /// The database's revision when the current record was read.
+    std::optional<Database::Revision> currentReadAt_;
+    struct View {
+        Database::Revision revision;
+        std::size_t textsUpTo;
+        std::vector<Record> records;
+    };
+    /// The records that were last read for a view.
+    std::optional<View> lastView_;
     bool bof_ = false;
     std::unique_ptr<RecordLock> lock_;
     std::size_t storeCount_ = 0;
