@@ -366,5 +366,41 @@ TEST_F(Registers, AStoredTransferThatTheFilterHidesIsShownAndPrinted) {
     EXPECT_THAT(window.column(3), ElementsAre("Żółw i Syn"));
 }
 
+TEST_F(Registers, TextsOfMegabytesShowTheirBeginningsAndStayWholeUntilTheUserEditsThem) {
+    // As another program may store them: two million characters after a readable start.
+    const std::string longName = "'Żółw ' || replace(hex(zeroblob(1000000)), '00', 'ab')";
+    insert("PRZELEW",
+           ordinaryTransfer + ", NAZWA = " + longName + ", KONTO = '61 ' || hex(zeroblob(1000000))");
+    const auto storedIsWhole = [&] {
+        return sql("SELECT NAZWA = " + longName + ", length(KONTO) FROM PRZELEW") == Lines{"1|2000003"};
+    };
+    const auto plan = New<PlanPrzelewow>();
+    const Window window(title);
+    const std::size_t screenWidth = 4000; // Pixels, more than the test's screen has.
+    const QStringList cells = QString::fromStdString(window.currentRow()).split('|');
+    EXPECT_TRUE(cells.at(3).startsWith("Żółw abab")) << cells.at(3).left(20).toStdString();
+    EXPECT_LT(cells.at(3).size(), screenWidth);
+    EXPECT_LT(cells.at(4).size(), screenWidth);
+
+    user.when("Wybór drukarki", [](const Window& dialog) { dialog.press("Drukuj"); });
+    window.key(Qt::Key_F5);
+    EXPECT_THAT(Pdf(printouts().at(0)).text(), HasSubstr("Żółwababab"));
+
+    window.key(Qt::Key_F4);
+    const Window editor("Edycja przelewu");
+    EXPECT_THAT(editor.text("Nazwa odbiorcy"), testing::StartsWith("Żółw abab"));
+    EXPECT_LT(editor.text("Nazwa odbiorcy").size(), screenWidth);
+    editor.type("Kwota", "9");
+    editor.key(Qt::Key_F2);
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_TRUE(storedIsWhole());
+    EXPECT_THAT(sql("SELECT KWOTA FROM PRZELEW"), ElementsAre("900"));
+
+    window.key(Qt::Key_F4);
+    Window("Edycja przelewu").type("Nazwa odbiorcy", "Zając");
+    Window("Edycja przelewu").key(Qt::Key_F2);
+    EXPECT_THAT(sql("SELECT NAZWA, length(KONTO) FROM PRZELEW"), ElementsAre("Zając|2000003"));
+}
+
 } // namespace
 } // namespace przelewy::test

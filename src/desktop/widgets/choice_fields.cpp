@@ -170,12 +170,15 @@ PolePrzegladarki::PolePrzegladarki(Kontrolka& rodzic, Punkt pozycja, Wymiary roz
     const OtwartyZbior dictionary(slownik.plik);
     desktop::WorkArea& area = desktop::tables().at(Select());
     area.goTo(0);
-    area.visit(area.neighbours(desktop::Direction::Forward, SIZE_MAX), [&] {
-        QList<QStandardItem*> row;
-        for (const KolumnaSlownika& column : slownik.pola)
-            row << new QStandardItem(toQt(Odczytaj(column.pole)));
-        entries->appendRow(row);
-    });
+    area.visit(
+        area.neighbours(desktop::Direction::Forward, SIZE_MAX),
+        [&] {
+            QList<QStandardItem*> row;
+            for (const KolumnaSlownika& column : slownik.pola)
+                row << new QStandardItem(desktop::toQtVisible(Odczytaj(column.pole)));
+            entries->appendRow(row);
+        },
+        desktop::visibleLetters());
 
     auto* table = new QTreeView;
     table->setRootIsDecorated(false);

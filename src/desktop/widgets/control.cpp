@@ -3,7 +3,11 @@
 #include "desktop/widgets/events.h"
 #include "host/przeciazenia.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace przelewy {
 
@@ -30,6 +34,11 @@ void desktop::setDesignScale(double scale) {
 int desktop::atDesignScale(int pixelsAtFullScale) {
     // Down, so that a text sized so still fits the place that was sized with it.
     return static_cast<int>(pixelsAtFullScale * screenPixelsPerDesignPixel / fullDesignScale);
+}
+
+std::size_t desktop::visibleLetters() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return static_cast<std::size_t>(std::max(screen ? screen->virtualSize().width() : 0, 1));
 }
 
 double DpiScale::Scale(double projektowe) {

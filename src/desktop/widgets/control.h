@@ -55,6 +55,15 @@ inline QString toQt(const Tekst& text) {
     return QString::fromStdString(text.utf8());
 }
 
+/// As many characters as one line on the screens can show: no letter is narrower than a pixel.
+std::size_t visibleLetters();
+
+/// As much of a text as one line on the screens can show, so that a text of any length stays quick to lay
+/// out and paint.
+inline QString toQtVisible(const Tekst& text) {
+    return toQt(text.fragment(0, visibleLetters()));
+}
+
 inline Tekst fromQt(const QString& text) {
     return Tekst::zUtf8Zastepczo(text.toStdString());
 }

@@ -28,7 +28,7 @@ QStandardItem* cellOf(const Wartosc& value) {
                                                [](Dzien date) { return date.tekst(); },
                                                [](std::int64_t number) { return StrTrim(number); }},
                                   value);
-    auto* cell = new QStandardItem(toQt(text));
+    auto* cell = new QStandardItem(toQtVisible(text));
     if (std::holds_alternative<Grosze>(value) || std::holds_alternative<std::int64_t>(value))
         cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return cell;
@@ -278,7 +278,8 @@ void RecordList::showRows(const std::vector<NumerRekordu>& records) {
     DbSelectArea(browser_->WorkSpace);
     model_.setRowCount(0);
     rows_.clear();
-    area().visit(records, [this] { appendCurrentRecord(); });
+    area().visit(
+        records, [this] { appendCurrentRecord(); }, visibleLetters());
     fitNumbers();
 
     table_->verticalHeader()->setVisible(browser_->zaznaczony != nullptr);

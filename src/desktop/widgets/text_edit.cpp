@@ -48,7 +48,7 @@ TextEdit::TextEdit(int inputLength) : inputLength_(inputLength) {
 
 void TextEdit::setValue(const Tekst& value) {
     given_ = value;
-    admitted_ = toQt(value);
+    admitted_ = toQtVisible(value);
     setText(admitted_);
     shown_ = text();
     setCursorPosition(0);

@@ -15,7 +15,8 @@ class TextEdit : public QLineEdit {
 public:
     explicit TextEdit(int inputLength);
 
-    /// Takes any text, and gives it back unchanged until the user edits it.
+    /// Takes any text, and gives it back unchanged until the user edits it. Of a text longer than a screen
+    /// is wide it shows and edits the beginning.
     void setValue(const Tekst& value);
     Tekst value() const;
     bool edited() const { return text() != shown_; }
