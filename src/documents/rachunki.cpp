@@ -1,12 +1,21 @@
 #include "documents/rachunki.h"
 
+#include <algorithm>
+
 namespace przelewy {
 
+// The first two characters stay; of the rest the blanks go, and then the dashes among the first thirteen
+// that are left. In place, for another program may have stored an account of any length.
 Tekst NormalizujRachunek(const Tekst& rachunek) {
     constexpr std::size_t nietkniete = 2;
     constexpr std::size_t bezKresek = 13;
-    const Tekst zwarty = rachunek.fragment(0, nietkniete) + rachunek.fragment(nietkniete).bez(" "_t);
-    return (zwarty.fragment(0, bezKresek).bez("-"_t) + zwarty.fragment(bezKresek)).przycietyZPrawej();
+    std::string bajty = rachunek.bajty();
+    const auto poOdstepach = bajty.begin() + static_cast<std::ptrdiff_t>(std::min(nietkniete, bajty.size()));
+    bajty.erase(std::remove(poOdstepach, bajty.end(), ' '), bajty.end());
+    const auto poKreskach = bajty.begin() + static_cast<std::ptrdiff_t>(std::min(bezKresek, bajty.size()));
+    bajty.erase(std::remove(bajty.begin(), poKreskach, '-'), poKreskach);
+    bajty.erase(bajty.find_last_not_of(' ') + 1);
+    return Tekst::zBajtow(std::move(bajty));
 }
 
 const std::vector<Tekst>& TypyNaleznosciZUS() {

@@ -11,6 +11,8 @@ TEST(Accounts, LoseTheirBlanksAndTheirEarlyDashes) {
         {"12 3456 7890 1234 5678 9012"_t, "1234567890123456789012"_t},
         {" 12 34  "_t, " 1234"_t},
         {"1 "_t, "1"_t},
+        {"-1 -2-3"_t, "123"_t},
+        {"  "_t, {}},
         {{}, {}}};
     for (const auto& [typed, printed] : cases)
         EXPECT_EQ(PrzelewDowolneDane::FormatujKonto(typed), printed);
