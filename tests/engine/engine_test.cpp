@@ -17,8 +17,8 @@ public:
     using WydrukPrzelewow::dodaj, WydrukPrzelewow::liniaIPudelko, WydrukPrzelewow::liniaX,
         WydrukPrzelewow::punkt, WydrukPrzelewow::Struktura, WydrukPrzelewow::wp, WydrukPrzelewow::wpNadruk,
         WydrukPrzelewow::wypelnij, WydrukPrzelewow::wypelnijPionowo, WydrukPrzelewow::wypelnijPionowoLinie,
-        WydrukPrzelewow::wypelnijPionowoRegularnie, WydrukPrzelewow::wypelnijRegularnie, WydrukPrzelewow::wzor,
-        WydrukPrzelewow::wzor2;
+        WydrukPrzelewow::wypelnijPionowoRegularnie, WydrukPrzelewow::wypelnijRegularnie,
+        WydrukPrzelewow::wzor, WydrukPrzelewow::wzor2;
 
     Lines draw(const std::string& kind = "") {
         port.space.calls.clear();

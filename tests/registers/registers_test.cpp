@@ -121,6 +121,17 @@ TEST_F(Registers, ARowThatAnotherProgramHasDeletedIsNeitherEditedNorReplacedByIt
     EXPECT_THAT(window.column(1), ElementsAre("3,00"));
 }
 
+TEST_F(Registers, ARowThatAnotherProgramChangesIsShownChangedAtTheNextMove) {
+    insert("PRZELEW", ordinaryTransfer);
+    New<PlanPrzelewow>();
+    const Window window(title);
+    sql("UPDATE PRZELEW SET NAZWA = 'Zając'");
+    window.key(Qt::Key_Home);
+    EXPECT_THAT(window.column(3), ElementsAre("Zając"));
+    DbGoTop();
+    EXPECT_EQ(Odczytaj(kolumna::NAZWA), "Zając"_t);
+}
+
 TEST_F(Registers, TheBrowserMovesByKeyWheelMouseAndScrollBarThroughALargeTable) {
     sql(numberedTransfers(12'000));
     const auto plan = New<PlanPrzelewow>();
