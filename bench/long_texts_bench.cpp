@@ -22,9 +22,9 @@ const std::filesystem::path& folderWith(std::int64_t texts) {
     if (!isNew)
         return entry->second.path();
     const desktop::Host host(entry->second.path());
-    const auto text = [texts](const std::string& ordinary, const std::string& piece, bool long_) {
+    const auto text = [](const std::string& usual, const std::string& piece, bool long_) {
         if (!long_)
-            return "'" + ordinary + "'";
+            return "'" + usual + "'";
         // Each two digits of the hexadecimal zeros become a piece.
         const auto pieces = 10'000'000 / Tekst::zUtf8(piece)->size();
         return "replace(hex(zeroblob(" + std::to_string(pieces) + ")), '00', '" + piece + "')";
