@@ -132,6 +132,24 @@ TEST_F(Tables, WhatAnotherToolStoredSurvivesAnEditOfOtherFields) {
     EXPECT_THAT(sql("SELECT NAZWA, DATA, KWOTA FROM PRZELEW"), ElementsAre("Київ|wczoraj|1"));
 }
 
+TEST_F(Tables, ALongTextIsReadAsItsBeginningOfWholeLettersAndAStoreLeavesItWhole) {
+    // 65,537 bytes: one letter of one byte, then letters of two, so the first 65,536 end inside a letter.
+    const std::string longName = "'a' || replace(hex(zeroblob(32768)), '00', 'ą')";
+    insert("PRZELEW", "NAZWA = " + longName + ", TYTULEM = 'Faktura 1', KWOTA = 100");
+    const Tekst name = Odczytaj(NAZWA);
+    EXPECT_EQ(name.size(), 32768);
+    EXPECT_EQ(name.fragment(0, 3), "aąą"_t);
+    EXPECT_EQ(name.fragment(name.size() - 1), "ą"_t);
+    EXPECT_EQ(Odczytaj(KWOTA), Grosze{100}); // A column behind a long text.
+
+    const BlokadaRekordu lock;
+    Zapisz({{NAZWA, name}, {TYTULEM, "Faktura 2"_t}, {KWOTA, Grosze{200}}});
+    EXPECT_THAT(sql("SELECT NAZWA = " + longName + ", TYTULEM, KWOTA FROM PRZELEW"),
+                ElementsAre("1|Faktura 2|200"));
+    Zapisz({{NAZWA, "Zając"_t}});
+    EXPECT_THAT(sql("SELECT NAZWA FROM PRZELEW"), ElementsAre("Zając"));
+}
+
 TEST_F(Tables, AQueryTakesItsParameterAsAValue) {
     const NumerObszaru before = insert("KLIENT", "NAZWA_SKR = 'O''Hara', MIASTO = 'Ełk'");
     EXPECT_FALSE(Xql("FROM KLIENT WHERE NAZWA_SKR={1}", "x' OR '1'='1"_t));

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace przelewy::desktop {
 namespace {
 
@@ -44,6 +46,7 @@ Database::Database(std::filesystem::path file) : file_(std::move(file)), connect
         check(SQLITE_READONLY);
     sqlite3_busy_timeout(opened, busyTimeoutMs);
     execute("PRAGMA synchronous = EXTRA");
+    execute("PRAGMA cache_size = -65536");
 }
 
 void Database::execute(const std::string& sql) {
@@ -128,6 +131,41 @@ std::int64_t Statement::number(int column) const {
 std::string_view Statement::text(int column) const {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
     return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
+}
+
+TextColumn::TextColumn(Database& database, std::string table, std::string column)
+    : database_(database), table_(std::move(table)), column_(std::move(column)),
+      blob_(nullptr, sqlite3_blob_close) {}
+
+std::size_t TextColumn::size(NumerRekordu row) {
+    if (!blob_) {
+        sqlite3_blob* opened = nullptr;
+        const int result = sqlite3_blob_open(database_.connection_.get(), "main", table_.c_str(),
+                                             column_.c_str(), row, 0, &opened);
+        blob_.reset(opened);
+        database_.check(result);
+    } else if (row != row_) {
+        database_.check(sqlite3_blob_reopen(blob_.get(), row));
+    }
+    row_ = row;
+    return static_cast<std::size_t>(sqlite3_blob_bytes(blob_.get()));
+}
+
+std::string TextColumn::beginning(NumerRekordu row, std::size_t bytes) {
+    const std::size_t size = this->size(row);
+    // One byte beyond the end tells whether the end splits a character.
+    std::string text(std::min(size, bytes + 1), '\0');
+    database_.check(sqlite3_blob_read(blob_.get(), text.data(), static_cast<int>(text.size()), 0));
+    if (text.size() > bytes) {
+        constexpr auto continuation = [](char byte) {
+            return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+        };
+        std::size_t end = bytes;
+        while (end > 0 && continuation(text[end]))
+            --end;
+        text.resize(end);
+    }
+    return text;
 }
 
 Transaction::Transaction(Database& database, Mode mode)

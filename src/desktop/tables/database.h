@@ -11,6 +11,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_blob;
 
 namespace przelewy::desktop {
 
@@ -35,6 +36,7 @@ public:
 
 private:
     friend class Statement;
+    friend class TextColumn;
     friend class Transaction;
 
     void check(int result) const;
@@ -63,6 +65,25 @@ private:
     Database& database_;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
     int bound_ = 0;
+};
+
+/// Reads the beginnings of the texts of one column, a row at a time, without reading the rest of them,
+/// as a query would. Only within a transaction, which it keeps open for reading until it goes.
+class TextColumn {
+public:
+    TextColumn(Database& database, std::string table, std::string column);
+
+    /// In bytes of UTF-8; the text itself is not read.
+    std::size_t size(NumerRekordu row);
+    /// At most `bytes` bytes of the row's text in UTF-8, ending with a whole character.
+    std::string beginning(NumerRekordu row, std::size_t bytes);
+
+private:
+    Database& database_;
+    std::string table_;
+    std::string column_;
+    std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)> blob_;
+    NumerRekordu row_ = 0;
 };
 
 /// Rolls back unless committed. Inside another transaction it is a part of that one.

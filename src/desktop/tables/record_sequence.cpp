@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <map>
 #include <tuple>
 #include <unordered_map>
 
@@ -95,26 +96,66 @@ std::vector<NumerRekordu> RecordSequence::walk(const Record* from, Direction dir
 
 std::vector<Record> RecordSequence::read(std::span<const NumerRekordu> numbers,
                                          std::optional<std::size_t> textsUpTo) {
-    std::string columns;
-    for (const Column& column : table_.columns) {
-        const bool cut = textsUpTo && std::holds_alternative<Tekst>(column.blank);
-        columns +=
-            ", " + (cut ? "substr(" + column.name + ", 1, " + std::to_string(*textsUpTo) + ")" : column.name);
-    }
+    // A query reads a text whole, and another program may have written megabytes into one. A text longer
+    // than what is read of one is left out of the query, and only its beginning is read.
+    constexpr std::size_t bytesOfALetter = 4;
+    const std::size_t textBytes = textsUpTo ? *textsUpTo * bytesOfALetter : longestTextRead;
     const Transaction snapshot(database_, Transaction::Mode::Read);
-    Statement row(database_, "SELECT " + key() + columns + " FROM " + table_.name + " WHERE RECNO = ?");
+    Statement exists(database_, "SELECT 1 FROM " + table_.name + " WHERE RECNO = ?");
+    std::vector<TextColumn> texts;
+    for (const Column& column : table_.columns)
+        if (std::holds_alternative<Tekst>(column.blank))
+            texts.emplace_back(database_, table_.name, column.name);
+    // By which of the texts the query reads.
+    std::map<std::vector<bool>, Statement> queries;
+    const auto query = [&](const std::vector<bool>& whole) -> Statement& {
+        auto found = queries.find(whole);
+        if (found != queries.end())
+            return found->second;
+        std::string columns;
+        auto read = whole.begin();
+        for (const Column& column : table_.columns)
+            columns += ", " + (!std::holds_alternative<Tekst>(column.blank) || *read++ ? column.name : "''");
+        const std::string sql = "SELECT " + key() + columns + " FROM " + table_.name + " WHERE RECNO = ?";
+        return queries.try_emplace(whole, database_, sql).first->second;
+    };
+
     std::vector<Record> records;
     for (const NumerRekordu number : numbers) {
-        row.reset();
-        if (!row.bind(number).step())
+        exists.reset();
+        if (!exists.bind(number).step())
             continue;
+        std::vector<bool> whole;
+        whole.reserve(texts.size());
+        for (TextColumn& text : texts)
+            whole.push_back(text.size(number) <= textBytes);
+        Statement& row = query(whole);
+        row.reset();
+        row.bind(number).step();
+
         Record record{number, {}, std::string(row.text(0))};
         int index = 0;
-        for (const Column& column : table_.columns)
-            record.values.push_back(valueOf(row, ++index, column));
+        auto text = texts.begin();
+        auto read = whole.begin();
+        for (const Column& column : table_.columns) {
+            ++index;
+            if (!std::holds_alternative<Tekst>(column.blank)) {
+                record.values.push_back(valueOf(row, index, column));
+                continue;
+            }
+            const Tekst value =
+                Tekst::zUtf8Zastepczo(*read++ ? row.text(index) : text->beginning(number, textBytes));
+            ++text;
+            record.values.emplace_back(textsUpTo ? value.fragment(0, *textsUpTo) : value);
+        }
         records.push_back(std::move(record));
     }
     return records;
+}
+
+std::optional<std::string> RecordSequence::sortKeyOf(NumerRekordu number) {
+    Statement row(database_, "SELECT " + key() + " FROM " + table_.name + " WHERE RECNO = ?");
+    return row.bind(number).step() ? std::optional<std::string>(row.text(0)) : std::nullopt;
 }
 
 std::optional<NumerRekordu> RecordSequence::find(const std::string& condition, const Wartosc& value) {

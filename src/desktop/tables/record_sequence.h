@@ -18,6 +18,10 @@ struct Record {
 
 enum class Direction { Forward, Backward };
 
+/// Bytes of UTF-8 of a text that a record is read with. No sheet, cell or field shows more of one, and a
+/// store leaves a longer text as it is unless the user has changed what was read of it.
+inline constexpr std::size_t longestTextRead = 65536;
+
 /// The records of a table that pass a filter, in one order. Records with equal keys go by number.
 class RecordSequence {
 public:
@@ -31,10 +35,12 @@ public:
     /// Up to `limit` records beyond `from`, nearest first; `from` need not be in the sequence any more.
     /// Without it they begin at the end from which the direction leads away.
     std::vector<NumerRekordu> walk(const Record* from, Direction direction, std::size_t limit);
-    /// Those of the records that exist, whether they pass the filter or not. With `textsUpTo`, each text
-    /// holds no more than that many characters of its beginning.
+    /// Those of the records that exist, whether they pass the filter or not. Each text holds the beginning
+    /// of `longestTextRead` bytes, or with `textsUpTo` no more than that many characters of its beginning.
     std::vector<Record> read(std::span<const NumerRekordu> numbers,
                              std::optional<std::size_t> textsUpTo = std::nullopt);
+    /// The record's place in the order; none when it does not exist.
+    std::optional<std::string> sortKeyOf(NumerRekordu number);
     /// The first record of the sequence for which the SQL condition, with one placeholder, holds.
     std::optional<NumerRekordu> find(const std::string& condition, const Wartosc& value);
 

@@ -67,8 +67,8 @@ void WorkArea::setOrder(int order) {
     sequence_.setOrder(order);
     // Of a record that is as it was read, only its place in the new order is read.
     if (currentIsAsRead(number()))
-        for (const Record& place : sequence_.read({&current_->number, 1}, 0))
-            current_->sortKey = place.sortKey;
+        if (auto place = sequence_.sortKeyOf(current_->number))
+            current_->sortKey = std::move(*place);
     goTo(number());
 }
 

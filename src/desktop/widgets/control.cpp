@@ -3,11 +3,14 @@
 #include "desktop/widgets/events.h"
 #include "host/przeciazenia.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 namespace przelewy {
 
@@ -37,8 +40,24 @@ int desktop::atDesignScale(int pixelsAtFullScale) {
 }
 
 std::size_t desktop::visibleLetters() {
+    // The narrowest character of the code page that takes any room at all, in the interface font.
+    static const double narrowest = [] {
+        const QFontMetricsF metrics(QGuiApplication::font());
+        double width = std::numeric_limits<double>::max();
+        constexpr int firstPrintable = 0x20;
+        constexpr int deleteCharacter = 0x7F;
+        for (int byte = firstPrintable; byte <= std::numeric_limits<unsigned char>::max(); ++byte) {
+            if (byte == deleteCharacter)
+                continue;
+            const double advance =
+                metrics.horizontalAdvance(toQt(Tekst::zBajtow(std::string(1, static_cast<char>(byte)))));
+            if (advance > 0)
+                width = std::min(width, advance);
+        }
+        return std::max(width, 1.0);
+    }();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return static_cast<std::size_t>(std::max(screen ? screen->virtualSize().width() : 0, 1));
+    return static_cast<std::size_t>(std::max(screen ? screen->virtualSize().width() : 0, 1) / narrowest) + 1;
 }
 
 double DpiScale::Scale(double projektowe) {

@@ -55,7 +55,7 @@ inline QString toQt(const Tekst& text) {
     return QString::fromStdString(text.utf8());
 }
 
-/// As many characters as one line on the screens can show: no letter is narrower than a pixel.
+/// As many characters as one line on the screens can show, none narrower than the narrowest of the code page.
 std::size_t visibleLetters();
 
 /// As much of a text as one line on the screens can show, so that a text of any length stays quick to lay
