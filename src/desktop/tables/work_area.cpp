@@ -3,6 +3,8 @@
 #include "host/blad.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace przelewy::desktop {
 
@@ -84,6 +86,7 @@ std::vector<NumerRekordu> WorkArea::neighbours(Direction direction, std::size_t 
 
 void WorkArea::visit(std::span<const NumerRekordu> records, const std::function<void()>& action,
                      std::optional<std::size_t> textsUpTo) {
+    std::vector<Record> visited = textsUpTo ? readForView(records, *textsUpTo) : sequence_.read(records);
     // Moved, not copied: the visits replace it anyway.
     struct Restore {
         WorkArea& area;
@@ -95,7 +98,7 @@ void WorkArea::visit(std::span<const NumerRekordu> records, const std::function<
         }
     } restore{*this, std::move(current_), currentReadAt_};
 
-    for (Record& record : textsUpTo ? readForView(records, *textsUpTo) : sequence_.read(records)) {
+    for (Record& record : visited) {
         current_ = std::move(record);
         currentReadAt_.reset();
         action();
@@ -114,7 +117,25 @@ std::vector<Record> WorkArea::readForView(std::span<const NumerRekordu> records,
         if (std::ranges::find(known, number, &Record::number) == known.end())
             unknown.push_back(number);
     if (!unknown.empty()) {
-        known = sequence_.read(records, textsUpTo);
+        // The current record as it was read serves the view too, so that one of megabytes is read once.
+        const bool currentAsRead = current_ && currentReadAt_ == revision;
+        const auto isCurrent = [&](NumerRekordu number) {
+            return currentAsRead && current_->number == number;
+        };
+        std::vector<NumerRekordu> others;
+        std::ranges::copy_if(records, std::back_inserter(others), std::not_fn(isCurrent));
+        std::vector<Record> read = sequence_.read(others, textsUpTo);
+        known.clear();
+        for (const NumerRekordu number : records)
+            if (isCurrent(number)) {
+                Record& shown = known.emplace_back(*current_);
+                for (Wartosc& value : shown.values)
+                    if (auto* text = std::get_if<Tekst>(&value))
+                        *text = text->fragment(0, textsUpTo);
+            } else if (const auto found = std::ranges::find(read, number, &Record::number);
+                       found != read.end()) {
+                known.push_back(std::move(*found));
+            }
         return known;
     }
     std::vector<Record> found;
