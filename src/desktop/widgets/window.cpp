@@ -193,10 +193,18 @@ void Okno::destroy() {
             other->destroy();
     desktop::runReportingErrors(*this, przyZniszczeniu);
 
-    const bool wasActive = wnetrze->widget().isActiveWindow() || desktop::focusGivenTo == this;
+    // A question or a notice that has just closed over it leaves no window of ours active until the window
+    // manager activates the next one, which need not be this one's parent.
+    const QWidget* active = QApplication::activeWindow();
+    const bool wasActive =
+        !active || !active->isVisible() || active == &wnetrze->widget() || desktop::focusGivenTo == this;
     wnetrze->widget().hide();
-    if (wasActive && wnetrze->parent)
-        SetAppFocus(*wnetrze->parent);
+    // A parent that has gone meanwhile hands the focus on to its own.
+    Okno* heir = wnetrze->parent.get();
+    while (heir && !heir->istnieje())
+        heir = heir->impl().parent.get();
+    if (wasActive && heir)
+        SetAppFocus(*heir);
     desktop::releaseWindow(*this);
 }
 
