@@ -62,6 +62,11 @@ public:
 
     std::function<void(Przewiniecie)> scroll;
 
+    /// From now on the keys that move along the bar move it wherever the focus stands in its window, as in a
+    /// viewer of documents, and as they do on the bar itself: Left and Right a horizontal bar; Up, Down,
+    /// Page Up, Page Down, Home and End a vertical one. The focus stays where it is.
+    void przejmijKlawiszeOkna();
+
     /// The range begins at 0.
     void setRange(int maksimum);
     int maksimum() const;

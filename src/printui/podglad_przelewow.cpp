@@ -15,8 +15,10 @@ PodgladPrzelewow::PodgladPrzelewow(Kontrolka& rodzic, Punkt pozycja, Wymiary roz
     oPagePos.tabStop(false);
     oNextPage.activate = [this] { drawNextPage(); };
     oPrevPage.activate = [this] { drawPrevPage(); };
-    for (XbpScrollBar* pasek : {&hScroll, &vScroll})
+    for (XbpScrollBar* pasek : {&hScroll, &vScroll}) {
         pasek->scroll = [this, pasek](auto przewiniecie) { przewin(*pasek, przewiniecie); };
+        pasek->przejmijKlawiszeOkna();
+    }
 }
 
 void PodgladPrzelewow::create() {

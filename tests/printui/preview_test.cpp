@@ -1,6 +1,7 @@
 #include "desktop/widgets/control.h"
-#include "support/host_test.h"
+#include "printui/printing_test.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 
@@ -33,6 +34,9 @@ protected:
         auto created = New<OknoModalne>();
         created->create({600, 600}, "Okno"_t);
         created->show();
+        // The keys of a window reach it only while it is the active one.
+        SetAppFocus(*created);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&desktop::widgetOf(created->drawingarea())));
         return created;
     }
 
@@ -99,28 +103,54 @@ TEST_F(Preview, ScrollEventsMoveTheSheet) {
     }
 }
 
-// The keys as a user presses them on a bar that has the focus: Right and Down go forward on either bar.
-TEST_F(Preview, TheKeysStepOneThumbTowardsTheirSideAndStopAtTheEnds) {
+// The keys as a user presses them, wherever the focus stands: Left and Right along the horizontal bar, the
+// others along the vertical one, one thumb or one page at a time, up to the ends; the focus stays.
+TEST_F(Preview, TheKeysScrollTheSheetWhereverTheFocusStandsAndAButtonKeepsEnterAndSpace) {
     struct Case {
-        XbpScrollBar& bar;
+        QWidget* focus;
         Qt::Key key;
         double left;
         double bottom;
     };
-    XbpScrollBar& across = preview.hScroll;
-    XbpScrollBar& down = preview.vScroll;
-    const std::vector<Case> cases{{across, Qt::Key_Right, -250, -700}, {across, Qt::Key_Right, -500, -700},
-                                  {across, Qt::Key_Right, -500, -700}, {across, Qt::Key_Left, -250, -700},
-                                  {across, Qt::Key_Up, 0, -700},       {across, Qt::Key_Down, -250, -700},
-                                  {down, Qt::Key_Down, -250, -350},    {down, Qt::Key_Right, -250, 0},
-                                  {down, Qt::Key_Down, -250, 0},       {down, Qt::Key_Up, -250, -350},
-                                  {down, Qt::Key_Left, -250, -700},    {down, Qt::Key_Left, -250, -700}};
-    preview.zoom(2);
-    for (const auto& [bar, key, left, bottom] : cases) {
-        QTest::keyClick(&desktop::widgetOf<QScrollBar>(bar), key);
+    Przycisk& button =
+        window->drawingarea().New<PrzyciskZIkona>(Punkt{}, Wymiary{100, 25}, "Powiększ"_t, Ikona::Powieksz);
+    button.activate = [this] { preview.zoom(preview.zoomFactor + 0.25); };
+    QWidget* onButton = &desktop::widgetOf(button);
+    QWidget* across = &desktop::widgetOf(preview.hScroll);
+    QWidget* down = &desktop::widgetOf(preview.vScroll);
+    onButton->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter})
+        QTest::keyClick(onButton, key);
+    EXPECT_EQ(preview.zoomFactor, 2);
+
+    const std::vector<Case> cases{
+        {onButton, Qt::Key_PageDown, 0, -350},  {onButton, Qt::Key_Right, -250, -350},
+        {onButton, Qt::Key_Down, -250, 0},      {onButton, Qt::Key_Down, -250, 0},
+        {onButton, Qt::Key_Home, -250, -700},   {onButton, Qt::Key_End, -250, 0},
+        {onButton, Qt::Key_PageUp, -250, -350}, {onButton, Qt::Key_Up, -250, -700},
+        {onButton, Qt::Key_Left, 0, -700},      {onButton, Qt::Key_Left, 0, -700},
+        {across, Qt::Key_Down, 0, -350},        {across, Qt::Key_Right, -250, -350},
+        {across, Qt::Key_End, -250, 0},         {across, Qt::Key_Right, -500, 0},
+        {across, Qt::Key_Right, -500, 0},       {down, Qt::Key_Left, -250, 0},
+        {down, Qt::Key_Up, -250, -350},         {down, Qt::Key_Home, -250, -700},
+        {down, Qt::Key_Right, -500, -700},      {down, Qt::Key_PageDown, -500, -350}};
+    for (const auto& [focus, key, left, bottom] : cases) {
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, key);
         EXPECT_EQ(preview.setViewPort().x1, left) << "key " << key;
         EXPECT_EQ(preview.setViewPort().y1, bottom) << "key " << key;
+        EXPECT_EQ(QApplication::focusWidget(), focus) << "key " << key;
     }
+    EXPECT_EQ(preview.zoomFactor, 2);
+}
+
+// A bar has no frame of its own that Qt's style would mark.
+TEST_F(Preview, AFocusedBarIsFramed) {
+    QWidget& bar = desktop::widgetOf(preview.vScroll);
+    const QPoint edge(0, bar.height() / 2);
+    EXPECT_NE(bar.grab().toImage().pixelColor(edge), bar.palette().color(QPalette::Highlight));
+    bar.setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(bar.grab().toImage().pixelColor(edge), bar.palette().color(QPalette::Highlight));
 }
 
 // A zoom out and in again shows the same part of the sheet; a step at the smaller zoom starts from what it
@@ -133,19 +163,62 @@ TEST_F(Preview, TheBarsKeepTheirPositionsAcrossZooms) {
     };
     XbpScrollBar* across = &preview.hScroll;
     XbpScrollBar* down = &preview.vScroll;
-    const std::vector<Case> cases{{2, {{across, Qt::Key_End}, {down, Qt::Key_End}}, {-500, 0, 500, 1400}},
-                                  {1, {}, {0, 0, 500, 700}},
-                                  {2, {}, {-500, 0, 500, 1400}},
-                                  {1.75, {}, {-375, 0, 500, 1225}},
-                                  {2, {}, {-500, 0, 500, 1400}},
-                                  {1.75, {{down, Qt::Key_Up}}, {-375, -300, 500, 925}},
-                                  {2, {}, {-500, -475, 500, 925}}};
+    const std::vector<Case> cases{
+        {2, {{across, Qt::Key_Right}, {across, Qt::Key_Right}, {down, Qt::Key_End}}, {-500, 0, 500, 1400}},
+        {1, {}, {0, 0, 500, 700}},
+        {2, {}, {-500, 0, 500, 1400}},
+        {1.75, {}, {-375, 0, 500, 1225}},
+        {2, {}, {-500, 0, 500, 1400}},
+        {1.75, {{down, Qt::Key_Up}}, {-375, -300, 500, 925}},
+        {2, {}, {-500, -475, 500, 925}}};
     for (const auto& [factor, keys, viewPort] : cases) {
         preview.zoom(factor);
-        for (const auto& [bar, key] : keys)
-            QTest::keyClick(&desktop::widgetOf<QScrollBar>(*bar), key);
+        for (const auto& [bar, key] : keys) {
+            desktop::widgetOf(*bar).setFocus(Qt::TabFocusReason);
+            QTest::keyClick(&desktop::widgetOf(*bar), key);
+        }
         EXPECT_EQ(preview.setViewPort(), viewPort) << factor;
     }
+}
+
+// The preview window as a user reaches it by Tab: "Powiększ" keeps the focus, and the sheet moves under it.
+TEST_F(PrintingTest, ThePreviewScrollsByKeyWhileItsButtonKeepsTheFocus) {
+    willPress("Podgląd");
+    user.when(previewWindow, [](const Window& preview) {
+        QScrollBar* across = nullptr;
+        QScrollBar* down = nullptr;
+        for (QScrollBar* bar : preview.widget().findChildren<QScrollBar*>())
+            (bar->orientation() == Qt::Horizontal ? across : down) = bar;
+        ASSERT_TRUE(across && down);
+        const auto focused = [&] { return preview.widget().focusWidget(); };
+        for (int stop = 0; stop < 6; ++stop)
+            QTest::keyClick(focused(), Qt::Key_Tab);
+        ASSERT_TRUE(preview.hasFocus("Powiększ"));
+        QWidget* zoomIn = focused();
+        QTest::keyClick(zoomIn, Qt::Key_Space);
+        const int once = down->maximum();
+        QTest::keyClick(zoomIn, Qt::Key_Return);
+        EXPECT_GT(once, 0);
+        EXPECT_GT(down->maximum(), once);
+
+        QTest::keyClick(zoomIn, Qt::Key_PageDown);
+        const int paged = down->value();
+        EXPECT_GT(paged, 0);
+        QTest::keyClick(zoomIn, Qt::Key_Down);
+        EXPECT_GT(down->value(), paged);
+        QTest::keyClick(zoomIn, Qt::Key_Right);
+        EXPECT_GT(across->value(), 0);
+        QTest::keyClick(zoomIn, Qt::Key_End);
+        EXPECT_EQ(down->value(), down->maximum());
+        QTest::keyClick(zoomIn, Qt::Key_Home);
+        EXPECT_EQ(down->value(), 0);
+        QTest::keyClick(zoomIn, Qt::Key_Left);
+        EXPECT_EQ(across->value(), 0);
+        EXPECT_EQ(focused(), zoomIn);
+        preview.press("Anuluj");
+    });
+    print();
+    EXPECT_EQ(Window::find(previewWindow), nullptr);
 }
 
 } // namespace

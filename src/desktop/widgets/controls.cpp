@@ -5,7 +5,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
+
+#include <vector>
 
 namespace przelewy {
 
@@ -32,12 +36,29 @@ class ScrollBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
 
+    /// As if pressed on the bar itself.
+    void press(Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        keyPressEvent(&event);
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
             triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
         else
             QScrollBar::keyPressEvent(event);
+    }
+
+    // Qt's styles mark the focus of a button or a field, never that of a scroll bar.
+    void paintEvent(QPaintEvent* event) override {
+        constexpr qreal frame = 2;
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), frame));
+        painter.drawRect(QRectF(rect()).adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2));
     }
 };
 
@@ -114,6 +135,18 @@ XbpScrollBar::XbpScrollBar(Kontrolka& rodzic, Typ typ)
         if (!bar->isSliderDown())
             bar->setSliderPosition(bar->value());
     });
+}
+
+void XbpScrollBar::przejmijKlawiszeOkna() {
+    auto* bar = &widgetOf<ScrollBar>(*this);
+    const auto keys = bar->orientation() == Qt::Horizontal
+                          ? std::vector{Qt::Key_Left, Qt::Key_Right}
+                          : std::vector{Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                        Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    // A shortcut of the window comes before the focused widget's own use of the key, as a button's arrows.
+    for (const Qt::Key key : keys)
+        QObject::connect(new QShortcut(QKeySequence(key), bar), &QShortcut::activated, bar,
+                         [bar, key] { bar->press(key); });
 }
 
 void XbpScrollBar::setRange(int maksimum) {
