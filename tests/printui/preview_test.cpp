@@ -144,7 +144,7 @@ TEST_F(Preview, TheKeysScrollTheSheetWhereverTheFocusStandsAndAButtonKeepsEnterA
     EXPECT_EQ(preview.zoomFactor, 2);
 }
 
-// A bar has no frame of its own that Qt's style would mark.
+// Qt's styles mark the focus of no scroll bar: the bar draws a frame of its own.
 TEST_F(Preview, AFocusedBarIsFramed) {
     QWidget& bar = desktop::widgetOf(preview.vScroll);
     const QPoint edge(0, bar.height() / 2);
