@@ -112,7 +112,7 @@ void WindowWidget::requestClose() {
 void WindowWidget::pressEnter(Qt::KeyboardModifiers modifiers) {
     auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
     const bool control = modifiers.testFlag(Qt::ControlModifier);
-    if (!control && focused && !focused->isCheckable())
+    if (!control && focused && !focused->isCheckable() && !focused->property(enterMovesOn).toBool())
         focused->click();
     else if (control && confirmButton)
         confirmButton->click();
