@@ -33,6 +33,7 @@ WindowWidget::WindowWidget(Okno& window, QWidget* blocked)
     : QWidget(blocked, blocked ? Qt::Dialog : Qt::Window), window_(window) {
     if (blocked)
         setWindowModality(Qt::WindowModal);
+    showFocusFromTheStart(*this);
 }
 
 void WindowWidget::setDesignSize(Wymiary size) {
