@@ -89,6 +89,8 @@ void EdycjaPrzelewow::dodajPrzyciskWstawiania(Punkt pozycja, double wysokosc, co
                                               int pomoc, std::function<CeleWstawiania()> cele) {
     auto& przycisk = drawingarea().New<PrzyciskZIkona>(pozycja, Wymiary{150, wysokosc}, napis, ikona);
     przycisk.helpLink(pomoc);
+    // Only Space and a click open the menu: Enter, pressed as "the next field", must insert nothing.
+    przycisk.enterIdzieDalej();
     // The targets are asked for only now, because some of them are made after the button.
     przycisk.activate = [this, &przycisk, cele = std::move(cele)] { popUp(przycisk, cele()); };
 }

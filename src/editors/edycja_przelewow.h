@@ -34,6 +34,8 @@ struct CeleWstawiania {
     std::optional<PolaIdentyfikatora> aID = {};
     /// Gets the NIP of the own firm, even an empty one.
     std::function<void(const Tekst&)> podmienNip = {};
+    /// The button of the menu: Esc out of the menu or a picker goes on to the field after it.
+    const Kontrolka* przycisk = nullptr;
 };
 
 /// What the three transfer editors share: the fields that each of them has, the kind switch, the store

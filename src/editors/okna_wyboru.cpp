@@ -25,6 +25,8 @@ struct OpisWyboru {
     Akcja nowy;
     Akcja edytuj;
     Akcja wyszukaj;
+    /// Runs after the picker has closed without a choice.
+    Akcja poAnulowaniu;
 };
 
 void zamknijWybor(Okno& okno, const ProstaPrzegladarka& lista) {
@@ -45,12 +47,17 @@ void dodajPrzyciski(Okno& okno, ProstaPrzegladarka& lista, const OpisWyboru& opi
         return przycisk.activate;
     };
 
-    okno.close = [&] { zamknijWybor(okno, lista); };
-    lista.itemSelected = dodaj("Wybierz"_t, Ikona::Zatwierdz, Klawisz::F2, [&okno, wybierz = opis.wybierz] {
+    const auto zamknij = [&okno, &lista] { zamknijWybor(okno, lista); };
+    okno.close = [zamknij, poAnulowaniu = opis.poAnulowaniu] {
+        zamknij();
+        if (poAnulowaniu)
+            poAnulowaniu();
+    };
+    lista.itemSelected = dodaj("Wybierz"_t, Ikona::Zatwierdz, Klawisz::F2, [zamknij, wybierz = opis.wybierz] {
         if (Eof())
             return;
         wybierz();
-        okno.close();
+        zamknij();
     });
     dodaj("Nowy"_t, Ikona::Nowy, Klawisz::F3, opis.nowy);
     dodaj("Edytuj"_t, Ikona::Edytuj, Klawisz::F4, opis.edytuj);
@@ -85,7 +92,7 @@ void OstatniWybor::przywroc(bool wedlugID) const {
         DbGoto(klucz);
 }
 
-void OtworzWyborKontrahenta(Okno& edytor, const Tekst& tytul, Akcja poWyborze) {
+void OtworzWyborKontrahenta(Okno& edytor, const Tekst& tytul, Akcja poWyborze, Akcja poAnulowaniu) {
     const Tekst klucz = "EdycjaPrzelewowWstawKontrahenta"_t;
     const auto nowe = New<OknoModalne>();
     OknoModalne& okno = *nowe;
@@ -113,10 +120,11 @@ void OtworzWyborKontrahenta(Okno& edytor, const Tekst& tytul, Akcja poWyborze) {
                     },
                 .nowy = [&lista] { lista.nowy(); },
                 .edytuj = [&lista] { lista.edytuj(); },
-                .wyszukaj = [&lista] { lista.wyszukaj(); }});
+                .wyszukaj = [&lista] { lista.wyszukaj(); },
+                .poAnulowaniu = std::move(poAnulowaniu)});
 }
 
-void OtworzWyborWspolnika(Okno& edytor, Akcja poWyborze) {
+void OtworzWyborWspolnika(Okno& edytor, Akcja poWyborze, Akcja poAnulowaniu) {
     const Tekst klucz = "EdycjaPrzelewowWstawWspolnika"_t;
     const auto nowe = New<OknoModalne>();
     OknoModalne& okno = *nowe;
@@ -151,7 +159,8 @@ void OtworzWyborWspolnika(Okno& edytor, Akcja poWyborze) {
                         if (!Eof())
                             edytuj("Wstaw wspólnika"_t, RecNo());
                     },
-                .wyszukaj = [&lista, kryteria] { New<OknoSzukania>(kryteria, lista); }});
+                .wyszukaj = [&lista, kryteria] { New<OknoSzukania>(kryteria, lista); },
+                .poAnulowaniu = std::move(poAnulowaniu)});
 }
 
 } // namespace przelewy

@@ -37,10 +37,21 @@ Tekst przyciete(Kolumna<Tekst> kolumna) {
     return Odczytaj(kolumna).przyciety();
 }
 
+/// What Esc out of the menu or a picker leaves: the focus past the button, as after an insertion.
+Akcja dalejPoAnulowaniu(const CeleWstawiania& cele) {
+    return [przycisk = cele.przycisk] {
+        if (przycisk)
+            PrzejdzZa({przycisk});
+    };
+}
+
 } // namespace
 
-void EdycjaPrzelewow::popUp(Kontrolka& przycisk, const CeleWstawiania& cele) {
+void EdycjaPrzelewow::popUp(Kontrolka& przycisk, const CeleWstawiania& celeMenu) {
+    CeleWstawiania cele = celeMenu;
+    cele.przycisk = &przycisk;
     XbpMenu menu(przycisk);
+    menu.poAnulowaniu = dalejPoAnulowaniu(cele);
     menu.addItem("Wstaw dane ~firmy"_t, [this, cele] { WstawFirme(cele); });
     menu.addItem("Wstaw dane ~kontrahenta"_t, [this, cele] { WstawKontrahenta(cele); });
     menu.addItem("Wstaw dane ~wspólnika"_t, [this, cele] { WstawWspolnika(cele); });
@@ -70,11 +81,13 @@ void EdycjaPrzelewow::WstawFirme(const CeleWstawiania& cele) {
 }
 
 void EdycjaPrzelewow::WstawKontrahenta(const CeleWstawiania& cele) {
-    OtworzWyborKontrahenta(*this, cele.cKontrahent, [this, cele] { wybierzKontrahenta(cele); });
+    OtworzWyborKontrahenta(
+        *this, cele.cKontrahent, [this, cele] { wybierzKontrahenta(cele); }, dalejPoAnulowaniu(cele));
 }
 
 void EdycjaPrzelewow::WstawWspolnika(const CeleWstawiania& cele) {
-    OtworzWyborWspolnika(*this, [this, cele] { wybierzWspolnika(cele); });
+    OtworzWyborWspolnika(
+        *this, [this, cele] { wybierzWspolnika(cele); }, dalejPoAnulowaniu(cele));
 }
 
 void EdycjaPrzelewow::zmienTyp() {

@@ -38,6 +38,9 @@ public:
     /// Enter, which passes buttons by on its way from field to field, comes to this one after the last
     /// field, as it comes to "OK". Tab stops at every button.
     void przystanekEntera();
+    /// Enter passes this button by, as it passes a field, so that one Enter too many opens nothing.
+    /// Space and a click still press it.
+    void enterIdzieDalej();
 
 protected:
     Przycisk(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar);
@@ -63,9 +66,14 @@ class XbpMenu {
 public:
     explicit XbpMenu(Kontrolka& rodzic) : rodzic(rodzic) {}
 
+    /// Runs when Esc closes the menu, which then has chosen nothing.
+    Akcja poAnulowaniu;
+
     /// A tilde marks the entry's keyboard letter.
     void addItem(Tekst napis, Akcja akcja) { pozycje.emplace_back(std::move(napis), std::move(akcja)); }
-    /// Opens the menu under its parent and returns at once; the menu no longer needs this object.
+    /// Opens the menu under its parent and returns at once; the menu no longer needs this object. It
+    /// opens with no entry highlighted, and Enter chooses only one that an arrow key has highlighted;
+    /// an entry's letter chooses it at once.
     void popUp() const;
 
 private:

@@ -53,11 +53,11 @@ xdotool key Return
 await has_printouts 2
 in_window "Przelewy i wpłaty"
 
-# A recipient from a contractor added in the picker. The focus then goes on past the fields filled, so
-# that Enter goes on through the form: back on the button, it would open the menu and insert once more.
+# A recipient from a contractor added in the picker. Space opens the menu of the insertions (Enter passes
+# their buttons by). The focus then goes on past the fields filled, so that Enter goes on through the form.
 xdotool key F2
 in_window "Nowy przelew"
-xdotool key Return Return Tab Return k
+xdotool key Return Return Tab space k
 in_window "Wybierz kontrahenta"
 xdotool key F3
 in_window "Nowy kontrahent"

@@ -111,7 +111,10 @@ TEST_F(Widgets, AListReportsOnlyTheUsersChoiceAndIgnoresWhatItLacks) {
 TEST_F(Widgets, AQuestionAnswersToTAndN) {
     for (const auto& [key, answer] :
          {std::pair{Qt::Key_T, true}, {Qt::Key_N, false}, {Qt::Key_Escape, false}}) {
-        user.when("Pytanie", [key = key](const Window& box) { QTest::keyClick(&box.widget(), key); });
+        user.when("Pytanie", [key = key](const Window& box) {
+            EXPECT_TRUE(box.showsItsFocus()) << "on \"Nie\", which Enter presses";
+            QTest::keyClick(&box.widget(), key);
+        });
         EXPECT_EQ(Pytanie("Czy?"_t), answer);
     }
 }

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QStyleOption>
+#include <QTest>
 
 namespace przelewy::test {
 namespace {
@@ -342,6 +344,73 @@ TEST_F(Editors, AfterAnInsertionTheFocusIsOnTheFirstFieldPastThoseThatItFilled) 
         EXPECT_TRUE(editor.hasFocus(next));
     }
     EXPECT_EQ(Window("Zwykły").text("Nazwa odbiorcy"), "Żółw i Syn 34-500 Zakopane Leśna 7");
+}
+
+// Enter on an insertion's button used to open its menu with the own firm chosen, and the next Enter put
+// the firm over what the user had typed, also after Esc out of a picker. Now Enter passes the button by as
+// it passes a field, Space opens the menu with no entry chosen, and Esc out of the menu or a picker goes on
+// to the field after the button.
+TEST_F(Editors, NoEnterAndNoEscInsertsOverWhatWasTyped) {
+    struct Case {
+        QString editor, button, first, second, letter, picker, next;
+    };
+    New<EdycjaPrzelewu>("Zwykły"_t);
+    New<EdycjaPrzelewuPodatki>("Podatkowy"_t);
+    New<EdycjaPrzelewuZUS>("ZUS"_t, OtworzZbior("PRZELEWZ"));
+    const auto keyInMenu = [](Qt::Key key) {
+        auto* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, key);
+        settle();
+    };
+    for (const auto& [title, button, first, second, letter, picker, next] :
+         {Case{"Zwykły", "Odbiorca", "Nazwa odbiorcy", "Nr rachunku odbiorcy", "K", "Wybierz kontrahenta",
+               "Rodzaj"},
+          Case{"Zwykły", "Zleceniodawca", "Nr rachunku zleceniodawcy", "Nazwa zleceniodawcy", "W",
+               "Wybierz wspólnika", "Tytułem"},
+          Case{"Podatkowy", "Urząd skarbowy", "Nazwa i adres organu podatkowego",
+               "Nr rachunku bankowego organu podatk.", "K", "Wstaw urząd skarbowy", "Rodzaj"},
+          Case{"Podatkowy", "Zobowiązany", "Nr rachunku bankowego zobowiązanego",
+               "Nazwa i adres zobowiązanego", "W", "Wybierz wspólnika",
+               "NIP lub identyfikator uzupełniający"},
+          Case{"ZUS", "Płatnik", "Nr rachunku bankowego płatnika",
+               "Nazwa skrócona lub nazwisko i imię płatnika", "K", "Wybierz kontrahenta", "NIP płatnika"}}) {
+        SCOPED_TRACE(button.toStdString());
+        const Window editor(title);
+        editor.type(first, "Moj Odbiorca Sp. j.");
+        editor.type(second, "12 3456");
+        const auto typed = [&] { return editor.text(first) + "|" + editor.text(second); };
+        const std::string asTyped = typed();
+        editor.key(Qt::Key_Tab);
+        ASSERT_TRUE(editor.hasFocus(button));
+
+        QTest::keyClick(editor.widget().focusWidget(), Qt::Key_Space);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "Space opens the menu";
+        EXPECT_EQ(menu->activeAction(), nullptr);
+        keyInMenu(Qt::Key_Return);
+        keyInMenu(Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu) << "Enter chooses nothing";
+        EXPECT_EQ(menu->activeAction(), nullptr);
+        keyInMenu(static_cast<Qt::Key>(letter.at(0).unicode()));
+        const Window chooser(picker);
+        chooser.key(Qt::Key_Escape);
+        EXPECT_FALSE(chooser.isOpen());
+        EXPECT_TRUE(editor.hasFocus(next)) << "after Esc out of the picker";
+
+        editor.key(Qt::Key_Backtab);
+        ASSERT_TRUE(editor.hasFocus(button));
+        editor.key(Qt::Key_Return);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(editor.hasFocus(next)) << "after Enter on the button";
+
+        editor.key(Qt::Key_Backtab);
+        QTest::keyClick(editor.widget().focusWidget(), Qt::Key_Space);
+        keyInMenu(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_TRUE(editor.hasFocus(next)) << "after Esc out of the menu";
+        EXPECT_EQ(typed(), asTyped);
+    }
 }
 
 TEST_F(Editors, EachWindowRemembersItsOwnPayersAccountAcrossACashPayment) {

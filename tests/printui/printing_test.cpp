@@ -121,6 +121,22 @@ TEST_F(Printing, EnterFromTheLastFieldComesToDrukuj) {
     EXPECT_THAT(printouts(), SizeIs(1));
 }
 
+// Both open with the focus on "Drukuj", where Enter prints at once: the frame shows it from the start.
+TEST_F(Printing, ThePrinterDialogAndThePreviewShowTheirFocusFromTheStart) {
+    user.when(printerDialog, [](const Window& dialog) {
+        EXPECT_TRUE(dialog.hasFocus("Drukuj"));
+        EXPECT_TRUE(dialog.showsItsFocus());
+        dialog.press("Podgląd");
+    });
+    user.when(previewWindow, [](const Window& preview) {
+        EXPECT_TRUE(preview.hasFocus("Drukuj"));
+        EXPECT_TRUE(preview.showsItsFocus());
+        preview.press("Anuluj");
+    });
+    print();
+    EXPECT_THAT(printouts(), IsEmpty());
+}
+
 TEST_F(Printing, AStoreThatCannotBeUsedStopsNothing) {
     std::filesystem::create_directory(path("MOSTAV.ini"));
     willPress("Drukuj");

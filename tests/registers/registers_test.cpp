@@ -278,6 +278,14 @@ TEST_F(Registers, TheFilterDialogAppliesOnlyOnOkAndComesBackAsItWasLeft) {
     }
 }
 
+TEST_F(Registers, TheFilterDialogShowsItsFocusFromTheStart) {
+    New<PlanPrzelewow>();
+    Window(title).key(Qt::Key_F7);
+    const Window dialog("Wybierz filtr");
+    EXPECT_NE(dialog.widget().focusWidget(), nullptr);
+    EXPECT_TRUE(dialog.showsItsFocus());
+}
+
 // Enter used to press "OK" at once, and apply a filter half typed.
 TEST_F(Registers, EnterGoesThroughTheFilterDialogToOkAndF2AndF10AreTheEditorsKeys) {
     sql("INSERT INTO PRZELEW (NAZWA) VALUES ('Alfa'), ('Beta')");

@@ -67,6 +67,19 @@ bool Window::hasFocus(const QString& caption) const {
     return widget().focusWidget() == (button ? button : &field(caption));
 }
 
+bool Window::showsItsFocus() const {
+    constexpr int patienceMs = 5000;
+    // On a real screen the window manager activates a window a moment after it is shown.
+    if (!QTest::qWaitForWindowActive(&widget(), patienceMs))
+        return false;
+    const QWidget* focused = widget().focusWidget();
+    if (!focused)
+        return false;
+    QStyleOption drawn;
+    drawn.initFrom(focused);
+    return drawn.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+}
+
 bool Window::isTicked(const QString& caption) const {
     return required(captioned<QCheckBox>(widget(), caption), caption).isChecked();
 }

@@ -2,6 +2,7 @@
 #include "desktop/widgets/window.h"
 #include "host/przyciski.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -37,6 +38,30 @@ protected:
     }
 };
 
+/// Qt's menu highlights its first entry on the first Enter and chooses it on the second: two Enters too many
+/// would insert what nobody chose.
+class Menu : public QMenu {
+public:
+    /// Lives with its button, whose window runs the entries and `onEscape`.
+    Menu(const Kontrolka& button, Akcja onEscape)
+        : QMenu(&widgetOf(button)), button_(button.impl()), onEscape_(std::move(onEscape)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool chooses =
+            event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+        if (chooses && !activeAction())
+            return;
+        QMenu::keyPressEvent(event);
+        if (event->key() == Qt::Key_Escape)
+            button_.run(onEscape_);
+    }
+
+private:
+    const Kontrolka::Impl& button_;
+    Akcja onEscape_;
+};
+
 } // namespace
 
 Przycisk::Przycisk(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
@@ -57,6 +82,10 @@ void Przycisk::skrotKlawiszowy(Klawisz klawisz) {
 
 void Przycisk::przystanekEntera() {
     widgetOf(*this).setProperty(desktop::enterStop, true);
+}
+
+void Przycisk::enterIdzieDalej() {
+    widgetOf(*this).setProperty(desktop::enterMovesOn, true);
 }
 
 PrzyciskZIkona::PrzyciskZIkona(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, const Tekst& napis,
@@ -94,11 +123,10 @@ XbpPushButton::XbpPushButton(Kontrolka& rodzic, const Tekst& napis) : Przycisk(r
 void XbpMenu::popUp() const {
     QWidget& button = widgetOf(rodzic);
     // The menu lives with its button; the one before it may still be in the midst of its action.
-    auto* menu = new QMenu(&button);
+    auto* menu = new Menu(rodzic, poAnulowaniu);
     for (const auto& [caption, action] : pozycje)
         menu->addAction(toQt(caption).replace('~', '&'),
                         [&control = rodzic.impl(), action = action] { control.run(action); });
-    menu->setActiveAction(menu->actions().value(0));
     menu->popup(button.mapToGlobal(QPoint(0, button.height())));
 }
 

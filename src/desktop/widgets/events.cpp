@@ -60,6 +60,20 @@ void endInnermostWait() {
         endWaitOf(state.waits.back().window);
 }
 
+/// Qt draws the focus frame of a button, a list or a tick box only in a window that has this attribute,
+/// which it sets on Tab and takes off a window as it shows it.
+class FocusFrameFromTheStart : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent())
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange);
+        return false;
+    }
+};
+
 } // namespace
 
 Running::Running(Okno* window) {
@@ -104,7 +118,12 @@ QWidget* dialogParent() {
 
 int execDialog(QDialog& dialog) {
     const Running running;
+    showFocusFromTheStart(dialog);
     return state.quitting ? QDialog::Rejected : dialog.exec();
+}
+
+void showFocusFromTheStart(QWidget& window) {
+    window.installEventFilter(new FocusFrameFromTheStart(&window));
 }
 
 void keepShownWindow(std::shared_ptr<Okno> window) {

@@ -32,6 +32,9 @@ Okno* actingWindow();
 QWidget* dialogParent();
 /// Blocks until the dialog is closed, and gives its result. While the program quits, it is rejected.
 int execDialog(QDialog& dialog);
+/// Each time the window is shown, its focus frame shows at once, as after Tab, and not only after the
+/// first Tab: a window may open on a button that Enter presses.
+void showFocusFromTheStart(QWidget& window);
 
 void keepShownWindow(std::shared_ptr<Okno> window);
 /// Ends the window's own wait. The window is let go of once no action and no wait is running any more.

@@ -33,6 +33,7 @@ WindowWidget::WindowWidget(Okno& window, QWidget* blocked)
     : QWidget(blocked, blocked ? Qt::Dialog : Qt::Window), window_(window) {
     if (blocked)
         setWindowModality(Qt::WindowModal);
+    showFocusFromTheStart(*this);
 }
 
 void WindowWidget::setDesignSize(Wymiary size) {
@@ -112,7 +113,7 @@ void WindowWidget::requestClose() {
 void WindowWidget::pressEnter(Qt::KeyboardModifiers modifiers) {
     auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
     const bool control = modifiers.testFlag(Qt::ControlModifier);
-    if (!control && focused && !focused->isCheckable())
+    if (!control && focused && !focused->isCheckable() && !focused->property(enterMovesOn).toBool())
         focused->click();
     else if (control && confirmButton)
         confirmButton->click();

@@ -47,6 +47,8 @@ private:
 
 /// A button with this property set to true is one that Enter stops at on its way from field to field.
 inline constexpr const char* enterStop = "enterStop";
+/// A button with this property set to true is one that Enter passes by, as it passes a field.
+inline constexpr const char* enterMovesOn = "enterMovesOn";
 
 inline WindowWidget& windowWidgetOf(const Kontrolka& control) {
     return widgetOf<WindowWidget>(control.impl().window.drawingarea());
