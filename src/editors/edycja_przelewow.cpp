@@ -133,6 +133,10 @@ bool EdycjaPrzelewow::sprawdz(const std::vector<Sprawdzenie>& sprawdzenia) {
     const auto pierwsze = std::ranges::find(sprawdzenia, true, &Sprawdzenie::zawodzi);
     if (pierwsze == sprawdzenia.end())
         return true;
+    // Some changes, the date's among them, run no rules, and may leave the refused field disabled: the
+    // rules for what the fields hold now decide again, so that the user can mend it.
+    if (!pierwsze->pole->isEnabled())
+        dopasujPola();
     const auto indeks = std::ranges::find(Pole, pierwsze->pole) - Pole.begin();
     NieprawidlowePole(pierwsze->komunikat, static_cast<int>(indeks + 1));
     return false;

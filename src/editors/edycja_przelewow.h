@@ -125,7 +125,7 @@ protected:
     bool wspolneZmienione() const;
     bool brakRachunkuPlatnika() const;
 
-    /// Reports the first check that fails.
+    /// Reports the first check that fails, on a field that the user can then mend.
     bool sprawdz(const std::vector<Sprawdzenie>& sprawdzenia);
     /// Stores the given fields and the shared ones in one update, and offers to print a new transfer.
     void zapiszPrzelew(std::vector<WartoscPola> pola, Odblokowanie odblokowanie);

@@ -75,6 +75,13 @@ Tekst ZZerami(std::int64_t liczba, std::size_t cyfr) {
     return Tekst::zBajtow(zapis);
 }
 
+Tekst Ilosc(std::int64_t liczba, const FormyLiczebne& formy) {
+    const std::int64_t jednosci = liczba % 10;
+    const bool nascie = liczba % 100 / 10 == 1;
+    const bool kilka = jednosci >= 2 && jednosci <= 4 && !nascie;
+    return StrTrim(liczba) + " "_t + (liczba == 1 ? formy.jeden : kilka ? formy.kilka : formy.wiele);
+}
+
 Grosze ValKwoty(const Tekst& tekst) {
     constexpr std::size_t najwiecejCyfr = 16;
     const ZapisLiczby zapis = rozbierz(tekst.bajty());

@@ -32,6 +32,18 @@ Tekst ZOdstepami(Grosze kwota);
 /// At least `cyfr` digits, with leading zeros; a longer number is never cut.
 Tekst ZZerami(std::int64_t liczba, std::size_t cyfr);
 
+/// The three forms of a word that a number counts, as Polish writes them after it.
+struct FormyLiczebne {
+    /// After 1: "przelew", "ukryty".
+    Tekst jeden;
+    /// After 2 to 4, and after 22 to 24, 32 to 34 and so on: "przelewy", "ukryte".
+    Tekst kilka;
+    /// After every other number, 12 to 14 among them: "przelewów", "ukrytych".
+    Tekst wiele;
+};
+/// A count, from 0, followed by the form of the word that it asks for: "22 przelewy".
+Tekst Ilosc(std::int64_t liczba, const FormyLiczebne& formy);
+
 /// The decimal number that the text begins with after its blanks, rounded half away from zero.
 /// It is 0 when there is none, or when it is too large to be money.
 Grosze ValKwoty(const Tekst& tekst);

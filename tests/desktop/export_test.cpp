@@ -119,6 +119,62 @@ TEST_F(Export, BreaksLinesAtBlanksAndCutsOnlyAWordLongerThanALine) {
     }
 }
 
+// A filter hid a marked transfer, and the export wrote it with nothing on the screen to show it.
+TEST_F(Export, AsksBeforeItWritesWhatTheFilterHidesAndListsTheHiddenAmongTheRefused) {
+    // Each name as a transfer, then as a cash payment, which the format cannot carry.
+    for (const std::string payee : {"Tartak", "Energa"})
+        for (const std::string kind : {"P", "W"})
+            insert("PRZELEW", ordinaryTransfer + ", NAZWA = '" + payee + "', RODZAJ = '" + kind + "'");
+    New<PlanPrzelewow>();
+    const Window window("Przelewy i wpłaty");
+    const auto filterByPayee = [&](const QString& name) {
+        window.key(Qt::Key_F7);
+        const Window dialog("Wybierz filtr");
+        if (!dialog.isTicked("Nazwa odbiorcy"))
+            dialog.press("Nazwa odbiorcy");
+        dialog.type("Nazwa odbiorcy", name);
+        dialog.press("OK");
+    };
+    window.key(Qt::Key_Home);
+    window.key(Qt::Key_Space);
+    filterByPayee("Energa");
+    ASSERT_THAT(window.column(3), ElementsAre("Energa", "Energa"));
+    window.key(Qt::Key_Home);
+
+    user.answer("Zaznaczony przelew jest ukryty przez filtr. Czy go eksportować?", false);
+    window.press("Eksport");
+    EXPECT_THAT(user.notices(), IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(path("paczka.pli")));
+
+    window.key(Qt::Key_Space);
+    user.answer("Zaznaczono 2 przelewy, w tym 1 ukryty przez filtr. Czy eksportować wszystkie zaznaczone?",
+                true);
+    willSave();
+    window.press("Eksport");
+    EXPECT_THAT(user.notices(), ElementsAre("Liczba wyeksportowanych przelewów: 2."));
+    EXPECT_THAT(exported(), testing::ContainsRegex("^110,.*\"Tartak\".*\r\n110,.*\"Energa\".*\r\n$"));
+    EXPECT_EQ(std::ranges::count(exported(), '\n'), 2);
+
+    window.key(Qt::Key_Space);
+    filterByPayee("Tartak");
+    window.key(Qt::Key_End);
+    window.key(Qt::Key_Space);
+    ASSERT_THAT(window.column(3), ElementsAre("Tartak", "Tartak"));
+    user.answer("Zaznaczono 4 przelewy, w tym 2 ukryte przez filtr.", true);
+    user.when("Pytanie", [](const Window& question) {
+        const std::string refused = question.widget().property("text").toString().toStdString();
+        EXPECT_THAT(refused, HasSubstr(", Tartak: to wpłata"));
+        EXPECT_THAT(refused, HasSubstr(", Energa (ukryty przez filtr): to wpłata"));
+        question.press("Nie");
+    });
+    window.press("Eksport");
+
+    filterByPayee("Orlen");
+    user.answer("Zaznaczono 4 przelewy, wszystkie ukryte przez filtr.", false);
+    window.press("Eksport");
+    EXPECT_THAT(user.notices(), IsEmpty());
+}
+
 TEST_F(Export, AFailedWriteIsReportedAndLeavesNoFile) {
     const Window window = markTransfers({"KWOTA = 1"});
     willSave();

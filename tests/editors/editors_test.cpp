@@ -4,7 +4,9 @@
 #include "support/host_test.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStyleOption>
 #include <QTest>
@@ -59,12 +61,22 @@ protected:
         return Window("Płatność podzielona");
     }
 
+    /// Whether what is typed next replaces all that the focused field holds.
+    static bool wholeTextSelected(const Window& window) {
+        QWidget* focused = window.widget().focusWidget();
+        if (auto* list = qobject_cast<QComboBox*>(focused))
+            focused = list->lineEdit();
+        const auto* edit = qobject_cast<const QLineEdit*>(focused);
+        return edit && edit->selectedText() == edit->text();
+    }
+
     /// Each "OK" has to complain of the next field, which the user then fills in.
     void fillInAsAskedFor(const Window& editor, const std::vector<Step>& steps) {
         for (const auto& [message, field, input] : steps) {
             editor.press("OK");
             EXPECT_THAT(user.notices(), ElementsAre(message));
             EXPECT_TRUE(editor.hasFocus(field)) << message;
+            EXPECT_TRUE(wholeTextSelected(editor)) << message;
             editor.type(field, input);
         }
     }
@@ -543,6 +555,26 @@ TEST_F(Editors, AnOldZusTransfersDeclarationIsClearedAndRestoredWithItsType) {
     editor.choose("Typ wpłaty", "E - koszty egzekucyjne");
     editor.press("OK");
     EXPECT_THAT(sql("SELECT DEKLAR, NRDEKLAR FROM PRZELEWZ"), ElementsAre("000000|0"));
+}
+
+// A changed date runs no rules, so it can make a disabled number wrong; the user has to be able to mend it.
+TEST_F(Editors, AFieldRefusedWhileDisabledIsEnabledByTheRulesAndTakesWhatIsTypedNext) {
+    insert("PRZELEWZ", zusTransfer + ", DATA = '2004-05-10', TYP = 'T', NRDEKLAR = 0");
+    edit<EdycjaPrzelewuZUS>();
+    const Window editor("Edytor");
+    EXPECT_FALSE(editor.field("Numer deklaracji").isEnabled());
+    editor.type("Data przelewu", "09.12.2017");
+    editor.key(Qt::Key_F2);
+    EXPECT_THAT(user.notices(), ElementsAre("Numer deklaracji nie może być inny niż 01, 40, 51, 70 lub 80."));
+    EXPECT_TRUE(editor.field("Numer deklaracji").isEnabled());
+    ASSERT_TRUE(editor.hasFocus("Numer deklaracji"));
+    EXPECT_TRUE(wholeTextSelected(editor));
+    QTest::keyClicks(editor.widget().focusWidget(), "40");
+    EXPECT_EQ(editor.text("Numer deklaracji"), "40");
+    EXPECT_EQ(editor.text("Data przelewu"), "09.12.2017");
+    editor.key(Qt::Key_F2);
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_THAT(sql("SELECT DATA, TYP, NRDEKLAR FROM PRZELEWZ"), ElementsAre("2017-12-09|T|40"));
 }
 
 TEST_F(Editors, AnOlderDuesTypeIsKeptAndAnUnknownOneHasToBeChosen) {

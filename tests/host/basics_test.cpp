@@ -57,6 +57,23 @@ TEST(Numbers, AmountsAreWrittenAndReadExactly) {
         EXPECT_EQ(ValKwoty(text), Grosze{grosze}) << text.utf8();
 }
 
+TEST(Numbers, AWordThatANumberCountsTakesTheFormThatTheNumberAsksFor) {
+    const FormyLiczebne transfers{"przelew"_t, "przelewy"_t, "przelewów"_t};
+    const FormyLiczebne hidden{"ukryty"_t, "ukryte"_t, "ukrytych"_t};
+    const std::vector<std::pair<std::int64_t, std::string>> cases{
+        {0, "0 przelewów, 0 ukrytych"},       {1, "1 przelew, 1 ukryty"},
+        {2, "2 przelewy, 2 ukryte"},          {4, "4 przelewy, 4 ukryte"},
+        {5, "5 przelewów, 5 ukrytych"},       {11, "11 przelewów, 11 ukrytych"},
+        {12, "12 przelewów, 12 ukrytych"},    {14, "14 przelewów, 14 ukrytych"},
+        {21, "21 przelewów, 21 ukrytych"},    {22, "22 przelewy, 22 ukryte"},
+        {24, "24 przelewy, 24 ukryte"},       {25, "25 przelewów, 25 ukrytych"},
+        {101, "101 przelewów, 101 ukrytych"}, {102, "102 przelewy, 102 ukryte"},
+        {112, "112 przelewów, 112 ukrytych"}, {1013, "1013 przelewów, 1013 ukrytych"},
+        {1023, "1023 przelewy, 1023 ukryte"}};
+    for (const auto& [count, words] : cases)
+        EXPECT_EQ((Ilosc(count, transfers) + ", "_t + Ilosc(count, hidden)).utf8(), words);
+}
+
 TEST(Numbers, AnAmountInARegisterHasItsThousandsApartWhateverTheLocale) {
     // A locale that groups by dots, as a German one does, must not show through.
     struct Grouping : std::numpunct<char> {

@@ -1,5 +1,6 @@
 #include "desktop/files.h"
 #include "desktop/services/elixir.h"
+#include "desktop/tables/tables.h"
 #include "desktop/widgets/dialogs.h"
 #include "host/komunikaty.h"
 #include "host/uslugi.h"
@@ -16,6 +17,19 @@ Tekst countOf(std::size_t items) {
     return StrTrim(static_cast<std::int64_t>(items));
 }
 
+/// Asked before transfers that the list does not show go into the file.
+Tekst hiddenQuestion(std::size_t marked, std::size_t hidden) {
+    if (marked == 1)
+        return "Zaznaczony przelew jest ukryty przez filtr. Czy go eksportować?"_t;
+    const auto count = [](std::size_t items, const FormyLiczebne& forms) {
+        return Ilosc(static_cast<std::int64_t>(items), forms);
+    };
+    return "Zaznaczono "_t + count(marked, {"przelew"_t, "przelewy"_t, "przelewów"_t}) +
+           (hidden == marked ? ", wszystkie ukryte"_t
+                             : ", w tym "_t + count(hidden, {"ukryty"_t, "ukryte"_t, "ukrytych"_t})) +
+           " przez filtr. Czy eksportować wszystkie zaznaczone?"_t;
+}
+
 XbpFileDialog saveDialog() {
     XbpFileDialog dialog{"Eksport przelewów do banku"_t, "pli"_t, {}};
     for (const elixir::Encoding& encoding : elixir::encodings)
@@ -29,6 +43,15 @@ struct EksportPrzelewow::Impl {
     std::vector<elixir::Transfer> accepted;
     /// A line for each transfer that stays out, with its reason.
     std::vector<Tekst> refused;
+    // Of the marked transfers, those that the register's filter keeps off the list.
+    std::size_t hiddenAccepted = 0;
+    std::size_t hiddenRefused = 0;
+
+    /// True to go on; asked only when the file would get a transfer that the list does not show.
+    bool confirmHidden() const {
+        return hiddenAccepted == 0 ||
+               Pytanie(hiddenQuestion(accepted.size() + refused.size(), hiddenAccepted + hiddenRefused));
+    }
 
     /// Tells the user of every refused transfer, a screenful at a time; true to export the rest.
     bool confirmRefusals() const {
@@ -63,12 +86,18 @@ void EksportPrzelewow::dodajWiersz() {
                               .payee = Odczytaj(NAZWA),
                               .payeeAccount = Odczytaj(KONTO),
                               .title = Odczytaj(TYTULEM)};
+    // The register's work area is selected, its row current.
+    const bool hidden = !desktop::tables().at(Select()).passesFilter(RecNo());
     if (const auto reason = elixir::obstacle(transfer)) {
         const Tekst payee = transfer.payee.fragment(0, 30).przyciety();
         impl->refused.push_back(transfer.date.tekst() + ", "_t + ZPrzecinkiem(transfer.amount) +
-                                (payee.empty() ? Tekst{} : ", "_t + payee) + ": "_t + *reason);
-    } else
+                                (payee.empty() ? Tekst{} : ", "_t + payee) +
+                                (hidden ? " (ukryty przez filtr)"_t : Tekst{}) + ": "_t + *reason);
+        impl->hiddenRefused += hidden ? 1 : 0;
+    } else {
         impl->accepted.push_back(std::move(transfer));
+        impl->hiddenAccepted += hidden ? 1 : 0;
+    }
 }
 
 void EksportPrzelewow::eksport() {
@@ -77,7 +106,7 @@ void EksportPrzelewow::eksport() {
                       "\"Zaznacz\"."_t);
         return;
     }
-    if (!impl->refused.empty() && !impl->confirmRefusals())
+    if (!impl->confirmHidden() || (!impl->refused.empty() && !impl->confirmRefusals()))
         return;
     const auto file = desktop::askForFile(saveDialog(), "Przelewy"_t);
     if (!file)

@@ -38,6 +38,10 @@ public:
     bool filtered() const { return sequence_.filtered(); }
     const Tekst& filterText() const { return filterText_; }
     void setFilter(std::vector<Warunek> conditions, Tekst text);
+    /// Whether the filter lets the record through.
+    bool passesFilter(NumerRekordu record) {
+        return !filtered() || sequence_.find("RECNO = ?", record).has_value();
+    }
 
     /// Up to `limit` records next to the current one, nearest first.
     std::vector<NumerRekordu> neighbours(Direction direction, std::size_t limit);
