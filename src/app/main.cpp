@@ -3,38 +3,110 @@
 #include "desktop/files.h"
 #include "desktop/host.h"
 #include "desktop/services/demo_data.h"
+#include "desktop/widgets/events.h"
 #include "host/klasa.h"
 #include "host/komunikaty.h"
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 namespace przelewy::app {
 namespace {
 
-void run(const Options& options) {
-    std::optional<desktop::TemporaryFolder> demoFolder;
-    if (options.demo)
-        demoFolder.emplace();
-    const desktop::Host host(demoFolder           ? demoFolder->path()
-                             : options.dataFolder ? *options.dataFolder
-                                                  : defaultDataFolder());
-    if (options.demo)
-        desktop::addDemoData();
+constexpr std::array endingSignals{SIGTERM, SIGINT, SIGHUP};
+std::array<int, 2> signalPipe{-1, -1};
+std::atomic<int> endedBy = 0;
 
-    desktop::Gui gui([&demoFolder] {
-        std::cerr << "przelewy: Brak ekranu graficznego. Bez niego blankiety do PDF zapisuje program "
-                     "przelewy-formularze.\n";
-        demoFolder.reset();
-    });
+void passOn(int signal) {
+    const int saved = errno;
+    const auto number = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &number, 1);
+    errno = saved;
+}
+
+/// SIGTERM, SIGINT and SIGHUP end the program as its last window does, so that what it made is cleaned up
+/// on the way out; the event loop takes them from a pipe, since a handler may do little more than write.
+/// A second one ends it at once. A signal ignored from the start, as under nohup, stays ignored.
+class EndOnSignals {
+public:
+    EndOnSignals() {
+        if (::pipe2(signalPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        notifier_.emplace(signalPipe[0], QSocketNotifier::Read);
+        QObject::connect(&*notifier_, &QSocketNotifier::activated, [] {
+            unsigned char number = 0;
+            if (::read(signalPipe[0], &number, 1) != 1 || endedBy != 0)
+                return;
+            endedBy = number;
+            desktop::closeAllWindows();
+            QCoreApplication::exit(EXIT_FAILURE);
+        });
+        struct sigaction action {};
+        action.sa_handler = passOn;
+        action.sa_flags = SA_RESETHAND | SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        for (const int signal : endingSignals) {
+            struct sigaction former {};
+            if (::sigaction(signal, nullptr, &former) == 0 && former.sa_handler != SIG_IGN)
+                ::sigaction(signal, &action, nullptr);
+        }
+    }
+
+private:
+    std::optional<QSocketNotifier> notifier_;
+};
+
+void reportNoDisplay() {
+    std::cerr << "przelewy: Brak ekranu graficznego. Bez niego blankiety do PDF zapisuje program "
+                 "przelewy-formularze.\n";
+}
+
+/// Without a display nothing is made, neither the data folder nor a temporary one.
+int run(const Options& options) {
+    // The host outlives the windows, which the display takes with it.
+    std::optional<desktop::TemporaryFolder> demoFolder;
+    std::optional<desktop::Host> host;
+    desktop::Gui gui(reportNoDisplay);
+    std::optional<EndOnSignals> ending;
+    try {
+        if (options.demo) {
+            ending.emplace();
+            demoFolder.emplace();
+        }
+        host.emplace(demoFolder           ? demoFolder->path()
+                     : options.dataFolder ? *options.dataFolder
+                                          : defaultDataFolder());
+        if (options.demo)
+            desktop::addDemoData();
+    } catch (const std::exception& refusal) {
+        // Started from a menu, the program would otherwise vanish without a word.
+        std::cerr << "przelewy: " << refusal.what() << '\n';
+        Niepowodzenie(Tekst::zUtf8Zastepczo(refusal.what()));
+        return EXIT_FAILURE;
+    }
+
     // The host keeps the window, and lets go of it before the display is closed.
     MainWindow& window = *New<MainWindow>(gui);
-    for (const std::string& reason : host.unreadableSettings())
+    for (const std::string& reason : host->unreadableSettings())
         Niepowodzenie(Tekst::zUtf8Zastepczo(reason) +
                       "\nDo czasu jego naprawy program korzysta z ustawień domyślnych."_t);
     if (options.startRegister)
         window.openRegister(*options.startRegister);
-    gui.run();
+    // A signal taken during a notice above has ended the loop before it began.
+    if (endedBy == 0)
+        gui.run();
+    return endedBy != 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace
@@ -44,11 +116,15 @@ int main(int argc, char** argv) {
     using przelewy::app::Options;
     try {
         const Options options = Options::parse({argv + 1, argv + argc});
-        if (options.help)
+        if (options.help) {
             std::cout << Options::usage();
-        else
-            przelewy::app::run(options);
-        return EXIT_SUCCESS;
+            return EXIT_SUCCESS;
+        }
+        const int status = przelewy::app::run(options);
+        // Cleaned up, the program ends as the signal would have ended it.
+        if (const int signal = przelewy::app::endedBy)
+            std::raise(signal);
+        return status;
     } catch (const std::exception& error) {
         std::cerr << "przelewy: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include "host/blad.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -36,6 +37,8 @@ std::string reason(int error) {
         return "w miejscu folderu jest plik";
     case EISDIR:
         return "to nie jest zwykły plik";
+    case ELOOP:
+        return "zbyt wiele poziomów dowiązań symbolicznych";
     default:
         return "błąd systemu: " + std::generic_category().message(error);
     }
@@ -123,6 +126,18 @@ TemporaryFolder::~TemporaryFolder() {
 
 void throwFileError(std::string_view action, const fs::path& path, int error) {
     throw Blad("Nie można " + std::string(action) + " " + path.string() + ": " + reason(error) + ".");
+}
+
+FileDescriptor openRegularFile(const fs::path& path, std::string_view action) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid() && errno == ENOENT)
+        return file;
+    struct stat status {};
+    if (!file.valid() || ::fstat(file.get(), &status) != 0)
+        throwFileError(action, path, errno);
+    if (!S_ISREG(status.st_mode))
+        throwFileError(action, path, EISDIR);
+    return file;
 }
 
 void makeWritableFolder(const fs::path& folder) {

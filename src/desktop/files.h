@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace przelewy::desktop {
 
@@ -10,6 +11,7 @@ namespace przelewy::desktop {
 class FileDescriptor {
 public:
     explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor();
@@ -40,6 +42,9 @@ private:
 /// `action` completes "Nie można …", and `error` is a value of errno.
 [[noreturn]] void throwFileError(std::string_view action, const std::filesystem::path& path, int error);
 
+/// Opens the file for reading; none when it is missing. Whatever is not a regular file is refused, and
+/// a FIFO in its place does not keep the program waiting for a writer.
+FileDescriptor openRegularFile(const std::filesystem::path& path, std::string_view action);
 void makeWritableFolder(const std::filesystem::path& folder);
 /// Finds out early what would stop `replaceFile`, as far as that can be known without writing.
 void checkReplaceable(const std::filesystem::path& path);

@@ -1,32 +1,108 @@
 #include "support/drawing.h"
 #include "support/host_test.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
 namespace przelewy::test {
 namespace {
 
 using Programs = HostTest;
 
-Outcome run(const std::string& commandLine) {
-    return runShell("unset QT_QPA_PLATFORM; " PROGRAM_FOLDER "/" + commandLine);
+/// The checkout may lie in a folder such as "moje projekty źródła".
+std::string shellWord(std::string_view text) {
+    std::string word = "'";
+    for (const char letter : text)
+        word += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
+    return word + "'";
+}
+
+/// Without a display.
+Outcome run(const std::string& commandLine, const std::string& environment = {}) {
+    return runShell("unset QT_QPA_PLATFORM; " + environment + " " + shellWord(PROGRAM_FOLDER) + "/" +
+                    commandLine);
+}
+
+/// Started, set up, and waiting for the user in its event loop.
+bool waitsForTheUser(pid_t program) {
+    std::string waitsIn;
+    std::ifstream("/proc/" + std::to_string(program) + "/wchan") >> waitsIn;
+    return waitsIn.find("poll") != std::string::npos;
 }
 
 TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
     writeFile(path("plik"), "");
+    std::filesystem::create_directory(path("tmp"));
     const std::vector<std::pair<std::string, std::string>> cases{
         {"przelewy --nic", "--nic"},
         {"przelewy --data", "--data"},
         {"przelewy zus podatki", "podatki"},
-        {"przelewy --data " + path("plik/dane").string(), "plik/dane"},
+        {"przelewy --data " + path("nowe").string(), "Brak ekranu"},
         {"przelewy --demo", "przelewy-formularze"},
         {"przelewy-formularze", "Użycie"},
         {"przelewy-formularze " + path("plik").string(), "plik"}};
     for (const auto& [commandLine, hint] : cases) {
-        const Outcome outcome = run(commandLine);
+        const Outcome outcome = run(commandLine, "TMPDIR=" + shellWord(path("tmp").string()));
         EXPECT_EQ(outcome.status, 1) << commandLine;
         EXPECT_THAT(outcome.output, HasSubstr(hint));
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
     EXPECT_EQ(run("przelewy --help").status, 0);
+    // Refused before anything is made.
+    EXPECT_FALSE(std::filesystem::exists(path("nowe")));
+    EXPECT_TRUE(std::filesystem::is_empty(path("tmp")));
+}
+
+TEST_F(Programs, TheDemoRemovesItsFolderAlsoWhenASignalEndsIt) {
+    const auto temporary = path("tmp");
+    std::filesystem::create_directory(temporary);
+    std::vector<std::string> environment{"TMPDIR=" + temporary.string()};
+    for (char** variable = environ; *variable; ++variable)
+        environment.emplace_back(*variable);
+    std::vector<char*> environmentPointers;
+    for (std::string& variable : environment)
+        environmentPointers.push_back(variable.data());
+    environmentPointers.push_back(nullptr);
+    std::string program = PROGRAM_FOLDER "/przelewy";
+    std::string demo = "--demo";
+    const std::array arguments{program.data(), demo.data(), static_cast<char*>(nullptr)};
+
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        // Whatever this process ignores, the program gets each signal as a terminal would send it.
+        posix_spawnattr_t attributes{};
+        posix_spawnattr_init(&attributes);
+        sigset_t defaults{};
+        sigemptyset(&defaults);
+        for (const int each : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&defaults, each);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        pid_t running = 0;
+        ASSERT_EQ(posix_spawn(&running, program.c_str(), nullptr, &attributes, arguments.data(),
+                              environmentPointers.data()),
+                  0);
+        posix_spawnattr_destroy(&attributes);
+
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!waitsForTheUser(running) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_FALSE(std::filesystem::is_empty(temporary));
+        kill(running, signal);
+        int status = 0;
+        while (waitpid(running, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (kill(running, SIGKILL) == 0) {
+            waitpid(running, &status, 0);
+            ADD_FAILURE() << "the program did not end";
+        }
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    }
 }
 
 TEST_F(Programs, TheExampleWritesAllThirteenPrintoutsOfTheDemoData) {

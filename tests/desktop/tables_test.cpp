@@ -283,6 +283,27 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
     }
 }
 
+TEST(DataFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+    using Make = std::function<void(const std::filesystem::path&)>;
+    const std::vector<std::pair<std::string, Make>> cases{
+        {"to nie jest zwykły plik", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"to nie jest zwykły plik", [](const auto& file) { std::filesystem::create_directory(file); }},
+        {"to nie jest zwykły plik",
+         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"zbyt wiele poziomów dowiązań symbolicznych",
+         [](const auto& file) { std::filesystem::create_symlink(file.filename(), file); }},
+    };
+    for (const auto& [problem, make] : cases) {
+        const desktop::TemporaryFolder folder;
+        const auto file = folder.path() / "przelewy.db";
+        make(file);
+        EXPECT_THAT(
+            [&] { desktop::Host{folder.path()}; },
+            testing::ThrowsMessage<Blad>("Nie można otworzyć pliku " + file.string() + ": " + problem + "."));
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.path())), 1) << problem;
+    }
+}
+
 TEST(DataFile, OneThatCannotBeWrittenIsRefusedAtTheStart) {
     constexpr uid_t nobody = 65534;
     const desktop::TemporaryFolder folder;

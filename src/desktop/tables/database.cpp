@@ -1,5 +1,6 @@
 #include "desktop/tables/database.h"
 
+#include "desktop/files.h"
 #include "host/blad.h"
 #include "host/przeciazenia.h"
 
@@ -37,6 +38,8 @@ std::string problemOf(int result, const char* detail) {
 } // namespace
 
 Database::Database(std::filesystem::path file) : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+    // SQLite would wait on a FIFO for a writer for good, and take a device or a folder for a faulty disk.
+    openRegularFile(file_, "otworzyć pliku");
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(
         file_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

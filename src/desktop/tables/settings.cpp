@@ -4,8 +4,6 @@
 #include "desktop/host.h"
 #include "host/ustawienia.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,14 +29,9 @@ std::string trimmed(std::string_view text) {
 /// place would keep the program waiting, or reading, for good.
 std::string content(const std::filesystem::path& path) {
     constexpr std::string_view reading = "odczytać pliku";
-    const desktop::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!file.valid() && errno == ENOENT)
+    const desktop::FileDescriptor file = desktop::openRegularFile(path, reading);
+    if (!file.valid())
         return {};
-    struct stat status {};
-    if (!file.valid() || ::fstat(file.get(), &status) != 0)
-        desktop::throwFileError(reading, path, errno);
-    if (!S_ISREG(status.st_mode))
-        desktop::throwFileError(reading, path, EISDIR);
 
     std::string text;
     std::array<char, 65536> block{};

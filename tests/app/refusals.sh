@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts the given program, as from a menu, on data folders that it cannot use: each refusal is a notice,
+# closing it ends the program with a failure, and the reason goes to standard error too.
+set -euo pipefail
+
+program=$1
+source "$(dirname "$0")/desktop.sh"
+
+start_desktop 1366x768
+
+refused() {
+    local problem=$1 data=$work/$2 running status=0
+    "$program" --data "$data" 2>"$work/said" &
+    running=$!
+    in_window "Niepowodzenie"
+    xdotool key Return
+    wait "$running" || status=$?
+    if ((status != 1)) || [[ $(<"$work/said") != *"$problem"* ]]; then
+        echo "For $2, expected a refusal with \"$problem\", got status $status and: $(<"$work/said")" >&2
+        exit 1
+    fi
+}
+
+mkdir "$work"/{fifo,folder,device,loop,other}
+mkfifo "$work/fifo/przelewy.db"
+mkdir "$work/folder/przelewy.db"
+ln -s /dev/zero "$work/device/przelewy.db"
+ln -s przelewy.db "$work/loop/przelewy.db"
+sqlite3 "$work/other/przelewy.db" "CREATE TABLE ksiazki (tytul TEXT); PRAGMA user_version = 1"
+touch "$work/file"
+
+refused "fifo/przelewy.db: to nie jest zwykły plik." fifo
+refused "folder/przelewy.db: to nie jest zwykły plik." folder
+refused "device/przelewy.db: to nie jest zwykły plik." device
+refused "loop/przelewy.db: zbyt wiele poziomów dowiązań symbolicznych." loop
+refused "other/przelewy.db jest bazą danych innego programu" other
+refused "file/dane: w miejscu folderu jest plik" file/dane
+# Root writes into any folder.
+if ((EUID != 0)); then
+    mkdir "$work/read-only"
+    chmod a-w "$work/read-only"
+    refused "read-only: brak uprawnień" read-only
+fi
+[[ -p $work/fifo/przelewy.db && -z $(ls -A "$work/folder/przelewy.db") ]]
