@@ -67,6 +67,10 @@ private:
     std::optional<QSocketNotifier> notifier_;
 };
 
+/// The demo's data, kept at namespace scope so that it goes also when Qt ends the program with exit(), as it
+/// does when the display's connection breaks.
+std::optional<desktop::TemporaryFolder> demoFolder;
+
 void reportNoDisplay() {
     std::cerr << "przelewy: Brak ekranu graficznego. Bez niego blankiety do PDF zapisuje program "
                  "przelewy-formularze.\n";
@@ -75,7 +79,6 @@ void reportNoDisplay() {
 /// Without a display nothing is made, neither the data folder nor a temporary one.
 int run(const Options& options) {
     // The host outlives the windows, which the display takes with it.
-    std::optional<desktop::TemporaryFolder> demoFolder;
     std::optional<desktop::Host> host;
     desktop::Gui gui(reportNoDisplay);
     std::optional<EndOnSignals> ending;
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         const int status = przelewy::app::run(options);
+        przelewy::app::demoFolder.reset();
         // Cleaned up, the program ends as the signal would have ended it.
         if (const int signal = przelewy::app::endedBy)
             std::raise(signal);

@@ -24,6 +24,7 @@ in_window() { await is_active "$1" && sleep 0.3; }
 start_desktop() {
     rm -f "$work/display" "$work/ready"
     Xvfb -displayfd 3 -noreset -screen 0 "$1x24" 3>"$work/display" 2>/dev/null &
+    xserver=$!
     await test -s "$work/display"
     DISPLAY=:$(<"$work/display")
     export DISPLAY

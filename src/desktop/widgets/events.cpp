@@ -31,7 +31,9 @@ struct State {
     bool quitting = false;
 };
 
-State state;
+// Never destroyed: Qt ends the program with exit() when the display's connection breaks, and windows
+// freed then, after Qt's own statics, would crash it on the way out. A normal end frees them first.
+State& state = *new State;
 
 void freeDestroyedWindows() {
     if (!state.running.empty())
