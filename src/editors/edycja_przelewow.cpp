@@ -55,8 +55,9 @@ PoleTekstowe* EdycjaPrzelewow::dodajWymaganyTekst(double y, const Tekst& opis, i
 
 PoleZwijane* EdycjaPrzelewow::dodajListe(double y, const Tekst& opis, int pomoc, double szerokosc,
                                          const std::vector<Tekst>& pozycje, Akcja poWyborze) {
-    drawingarea().New<Napis>(Punkt{10, y}, opis);
+    auto& napis = drawingarea().New<Napis>(Punkt{10, y}, opis);
     auto& lista = drawingarea().New<PoleZwijane>(Punkt{xPol, y - 180}, Wymiary{szerokosc, 200});
+    napis.opisuje(lista);
     lista.helpLink(pomoc);
     for (const Tekst& pozycja : pozycje)
         lista.addItem(pozycja);
@@ -142,15 +143,19 @@ bool EdycjaPrzelewow::sprawdz(const std::vector<Sprawdzenie>& sprawdzenia) {
     return false;
 }
 
-void EdycjaPrzelewow::zapiszPrzelew(std::vector<WartoscPola> pola, Odblokowanie odblokowanie) {
+std::vector<WartoscPola> EdycjaPrzelewow::zWspolnymi(std::vector<WartoscPola> pola) const {
     pola.insert(pola.end(), {{DATA, data->pobierzDana()},
                              {RODZAJ, kod(*rodzaj)},
                              {KWOTA, kwota->pobierzDana()},
                              {NRRACH, rachunek(*rachunekPlatnika)},
                              {NAZWAZL, nazwaPlatnika->pobierzDana()}});
+    return pola;
+}
+
+void EdycjaPrzelewow::zapiszPrzelew(Odblokowanie odblokowanie) {
     wybierzObszar();
     std::optional<BlokadaRekordu> blokada(std::in_place);
-    Zapisz(pola);
+    zapiszPola();
     if (odblokowanie == Odblokowanie::PrzedWydrukiem)
         blokada.reset();
     if (Rekord == 0)

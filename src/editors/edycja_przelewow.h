@@ -90,8 +90,9 @@ protected:
     // Building: each of these adds a caption and its field in the row at `y`.
     template <class T, class... Argumenty>
     T* dodajPole(double y, const Tekst& opis, std::optional<int> pomoc, Argumenty&&... argumenty) {
-        drawingarea().New<Napis>(Punkt{10, y}, opis);
+        auto& napis = drawingarea().New<Napis>(Punkt{10, y}, opis);
         T& pole = drawingarea().New<T>(Punkt{xPol, y}, std::forward<Argumenty>(argumenty)...);
+        napis.opisuje(pole);
         if (pomoc)
             pole.helpLink(*pomoc);
         return &pole;
@@ -127,8 +128,10 @@ protected:
 
     /// Reports the first check that fails, on a field that the user can then mend.
     bool sprawdz(const std::vector<Sprawdzenie>& sprawdzenia);
-    /// Stores the given fields and the shared ones in one update, and offers to print a new transfer.
-    void zapiszPrzelew(std::vector<WartoscPola> pola, Odblokowanie odblokowanie);
+    /// The given fields, then the shared ones.
+    std::vector<WartoscPola> zWspolnymi(std::vector<WartoscPola> pola) const;
+    /// Stores the fields in one update, and offers to print a new transfer.
+    void zapiszPrzelew(Odblokowanie odblokowanie);
 
 private:
     struct Identyfikator {

@@ -79,11 +79,14 @@ bool EdycjaPrzelewu::PolaWypelnione() {
 }
 
 void EdycjaPrzelewu::ZapiszZmiany() {
-    zapiszPrzelew({{NAZWA, nazwaOdbiorcy->pobierzDana()},
-                   {KONTO, rachunek(*rachunekOdbiorcy)},
-                   {TYTULEM, tytulem->pobierzDana()},
-                   {WALUTA, waluta->pobierzDana()}},
-                  Odblokowanie::PrzedWydrukiem);
+    zapiszPrzelew(Odblokowanie::PrzedWydrukiem);
+}
+
+std::vector<WartoscPola> EdycjaPrzelewu::WartosciPol() const {
+    return zWspolnymi({{NAZWA, nazwaOdbiorcy->pobierzDana()},
+                       {KONTO, rachunek(*rachunekOdbiorcy)},
+                       {TYTULEM, tytulem->pobierzDana()},
+                       {WALUTA, waluta->pobierzDana()}});
 }
 
 void EdycjaPrzelewu::wstawDane() {

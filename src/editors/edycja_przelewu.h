@@ -14,6 +14,7 @@ public:
     bool SaZmiany() override;
     bool PolaWypelnione() override;
     void ZapiszZmiany() override;
+    std::vector<WartoscPola> WartosciPol() const override;
     void wstawDane() override;
     /// Shows the chosen currency beside the amount.
     void zmianaWaluty() { kwota->setSymbol(waluta->pobierzDana()); }

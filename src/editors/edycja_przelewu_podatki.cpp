@@ -91,14 +91,17 @@ bool EdycjaPrzelewuPodatki::PolaWypelnione() {
 }
 
 void EdycjaPrzelewuPodatki::ZapiszZmiany() {
-    zapiszPrzelew({{NAZWA, nazwaOrganu->pobierzDana()},
-                   {KONTO, rachunek(*rachunekOrganu)},
-                   {ID, identyfikatorPlatnika->pobierzDana()},
-                   {TYPID, kod(*typIdentyfikatora)},
-                   {OKRES, okres().kod()},
-                   {SYMBOL, symbol->pobierzDana()},
-                   {ZOBOW, zobowiazanie->pobierzDana()}},
-                  Odblokowanie::PoWydruku);
+    zapiszPrzelew(Odblokowanie::PoWydruku);
+}
+
+std::vector<WartoscPola> EdycjaPrzelewuPodatki::WartosciPol() const {
+    return zWspolnymi({{NAZWA, nazwaOrganu->pobierzDana()},
+                       {KONTO, rachunek(*rachunekOrganu)},
+                       {ID, identyfikatorPlatnika->pobierzDana()},
+                       {TYPID, kod(*typIdentyfikatora)},
+                       {OKRES, okres().kod()},
+                       {SYMBOL, symbol->pobierzDana()},
+                       {ZOBOW, zobowiazanie->pobierzDana()}});
 }
 
 void EdycjaPrzelewuPodatki::wstawDane() {

@@ -15,6 +15,7 @@ public:
     bool SaZmiany() override;
     bool PolaWypelnione() override;
     void ZapiszZmiany() override;
+    std::vector<WartoscPola> WartosciPol() const override;
     void wstawDane() override;
     void dopasujPola() override;
     /// Shows the numbers that the chosen period type has, each with its range.

@@ -99,15 +99,18 @@ bool EdycjaPrzelewuZUS::PolaWypelnione() {
 }
 
 void EdycjaPrzelewuZUS::ZapiszZmiany() {
-    zapiszPrzelew({{NRZUS, typNaleznosci->pobierzDana()},
-                   {NIP, nip->pobierzDana()},
-                   {TYPIDU, kod(*typIdentyfikatora)},
-                   {IDU, drugiIdentyfikator->pobierzDana()},
-                   {TYP, kod(*typWplaty)},
-                   {DEKLAR, deklaracja().okres},
-                   {NRDEKLAR, deklaracja().numer},
-                   {DECYZJA, tytulWykonawczy->pobierzDana()}},
-                  Odblokowanie::PrzedWydrukiem);
+    zapiszPrzelew(Odblokowanie::PrzedWydrukiem);
+}
+
+std::vector<WartoscPola> EdycjaPrzelewuZUS::WartosciPol() const {
+    return zWspolnymi({{NRZUS, typNaleznosci->pobierzDana()},
+                       {NIP, nip->pobierzDana()},
+                       {TYPIDU, kod(*typIdentyfikatora)},
+                       {IDU, drugiIdentyfikator->pobierzDana()},
+                       {TYP, kod(*typWplaty)},
+                       {DEKLAR, deklaracja().okres},
+                       {NRDEKLAR, deklaracja().numer},
+                       {DECYZJA, tytulWykonawczy->pobierzDana()}});
 }
 
 void EdycjaPrzelewuZUS::wstawDane() {

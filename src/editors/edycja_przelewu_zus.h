@@ -13,6 +13,7 @@ public:
     bool SaZmiany() override;
     bool PolaWypelnione() override;
     void ZapiszZmiany() override;
+    std::vector<WartoscPola> WartosciPol() const override;
     void wstawDane() override;
     void dopasujPola() override;
     /// Shows the account of the chosen dues type.

@@ -10,6 +10,9 @@ namespace przelewy {
 class Napis : public Kontrolka {
 public:
     Napis(Kontrolka& rodzic, Punkt pozycja, const Tekst& tekst);
+
+    /// Makes it the caption of that field, by which the field is named to the user.
+    void opisuje(const Kontrolka& pole);
 };
 
 /// A plain rectangle that can hold other controls.

@@ -11,7 +11,7 @@
 namespace przelewy {
 
 /// The window that edits one record. It owns "OK" and "Anuluj" and drives a subclass through five hooks,
-/// before each of which it makes the edited record current again.
+/// before each of which it makes the edited record current again, and asks it for `WartosciPol`.
 class OknoEdycji : public OknoModalne {
 public:
     /// Record 0 is a new one. Without a work area `TworzPola` has to name a table in `WewnetrznyZbior`.
@@ -31,8 +31,11 @@ public:
     /// Reports the first field at fault through `NieprawidlowePole`.
     virtual bool PolaWypelnione() = 0;
     /// Stores the fields into the current record, a blank one for a new record, while `Rekord` still
-    /// reads 0. When it throws before it has stored, the window says why and stays open.
+    /// reads 0, through `zapiszPola`. When it throws before it has stored, the window says why and stays
+    /// open.
     virtual void ZapiszZmiany() = 0;
+    /// What the fields give each column of the table that the window writes.
+    virtual std::vector<WartoscPola> WartosciPol() const = 0;
 
 protected:
     std::optional<NumerObszaru> WorkSpace;
@@ -48,6 +51,10 @@ protected:
 
     void NieprawidlowePole(const Tekst& komunikat, int numerPola);
     void wybierzObszar() const;
+    /// Stores `WartosciPol` into the current record of the selected work area, which the caller has
+    /// locked. A text of which only the beginning was read stays as it is stored unless the window has
+    /// changed what it gives that column.
+    void zapiszPola();
 
 private:
     void dodajPrzyciski();
@@ -63,6 +70,8 @@ private:
     std::vector<Tekst> stanPoczatkowy;
     /// The edited record as it was read when the fields were filled.
     std::vector<Wartosc> wczytanyRekord;
+    /// The values that the fields gave then to the columns whose texts were read only as beginnings.
+    std::vector<WartoscPola> wartosciPoczatkow;
     bool zapisuje = false;
 };
 

@@ -37,6 +37,9 @@ public:
     Tekst pobierzDana() const;
     bool brakWartosci() const override { return pobierzDana().bezTresci(); }
     Tekst stan() const override { return pobierzDana(); }
+    /// Of a text longer than it shows, the field gives back only what it shows once the user has edited
+    /// that: asks first.
+    bool zatwierdz() override;
 };
 
 class PoleNIPu : public PoleTekstowe {
@@ -169,6 +172,8 @@ public:
     Tekst pobierzDana() const;
     bool brakWartosci() const override { return pobierzDana().bezTresci(); }
     Tekst stan() const override { return pobierzDana(); }
+    /// As a text field's.
+    bool zatwierdz() override;
 
 protected:
     PoleZPodpowiedziami(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, int dlugosc);

@@ -39,6 +39,7 @@ public:
     bool SaZmiany() override;
     bool PolaWypelnione() override;
     void ZapiszZmiany() override;
+    std::vector<WartoscPola> WartosciPol() const override;
 
 private:
     PoleTekstowe& pole(std::size_t indeks) const;

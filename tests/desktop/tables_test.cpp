@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -302,6 +303,32 @@ TEST(DataFile, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
             testing::ThrowsMessage<Blad>("Nie można otworzyć pliku " + file.string() + ": " + problem + "."));
         EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.path())), 1) << problem;
     }
+}
+
+TEST(DataFile, TheStartReadsNoTextAndARecordOnlyTheBeginningsOfItsTexts) {
+    const desktop::TemporaryFolder folder;
+    const auto file = folder.path() / "przelewy.db";
+    desktop::Host{folder.path()};
+    // The first transfer's currency, its last column, is 200,000 characters long, and the page that holds
+    // its characters from about 127,000 on points on to a page beyond the end of the file.
+    runSql(file, "INSERT INTO PRZELEW (NAZWA, KWOTA, WALUTA) VALUES ('Żak', 5, hex(zeroblob(100000)))");
+    const int pageSize = std::stoi(runSql(file, "PRAGMA page_size").at(0));
+    const Lines thirtiethOverflowPage = runSql(file, "SELECT pageno FROM dbstat WHERE name = 'PRZELEW' AND "
+                                                     "pagetype = 'overflow' ORDER BY path LIMIT 1 OFFSET 30");
+    ASSERT_THAT(thirtiethOverflowPage, SizeIs(1));
+    {
+        std::fstream content(file, std::ios::in | std::ios::out | std::ios::binary);
+        content.seekp(static_cast<std::streamoff>(std::stoi(thirtiethOverflowPage[0]) - 1) * pageSize);
+        content.write("\x7F\xFF\xFF\xF0", 4);
+    }
+    const Outcome wholeText = runShell("sqlite3 " + file.string() + " 'SELECT length(WALUTA) FROM PRZELEW'");
+    ASSERT_THAT(wholeText.output, HasSubstr("malformed"));
+
+    const desktop::Host host(folder.path());
+    OtworzZbior("PRZELEW");
+    EXPECT_EQ(Odczytaj(NAZWA), "Żak"_t);
+    EXPECT_EQ(Odczytaj(KWOTA), Grosze{5});
+    EXPECT_EQ(Odczytaj(WALUTA), Tekst::zBajtow(std::string(65536, '0')));
 }
 
 TEST(DataFile, OneThatCannotBeWrittenIsRefusedAtTheStart) {

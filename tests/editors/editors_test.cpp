@@ -242,6 +242,102 @@ TEST_F(Editors, AStoreAsksBeforeItUndoesWhatAnotherProgramChangedMeanwhile) {
     }
 }
 
+TEST_F(Editors, ATextReadAsItsBeginningIsWrittenOnlyWhereTheUserChangedIt) {
+    // 165,536 characters, whose first 65,536, all that a record is read with, end in two blanks.
+    const std::string longAccount =
+        "replace(hex(zeroblob(32767)), '00', '12') || '  ' || hex(zeroblob(50000))";
+    const std::string megabytes = "'F' || hex(zeroblob(1000000))";
+    struct Case {
+        std::string table;
+        std::string column;
+        /// SQL of the text as another program wrote it.
+        std::string text;
+        /// That program's change while the window is open, if any, and what it gives.
+        std::string meanwhile = {};
+        std::string changed = {};
+    };
+    const auto changeAmountOnly = [&]<class Editor>(const std::string& record, const Case& text) {
+        SCOPED_TRACE(text.table + "." + text.column);
+        insert(text.table, record + ", " + text.column + " = " + text.text);
+        edit<Editor>();
+        const Window editor("Edytor");
+        editor.type("Kwota", "9");
+        if (!text.meanwhile.empty()) {
+            sql("UPDATE " + text.table + " SET " + text.column + " = " + text.meanwhile);
+            user.answer("w międzyczasie zmieniony", true);
+        }
+        editor.key(Qt::Key_F2);
+        EXPECT_FALSE(editor.isOpen());
+        const std::string kept = text.meanwhile.empty() ? text.text : text.changed;
+        EXPECT_THAT(sql("SELECT " + text.column + " = " + kept + ", KWOTA FROM " + text.table +
+                        " ORDER BY RECNO DESC LIMIT 1"),
+                    ElementsAre("1|900"));
+    };
+    const std::string otherTitle = "'G' || hex(zeroblob(1000000))";
+    for (const Case& text : {Case{"PRZELEW", "KONTO", longAccount}, Case{"PRZELEW", "NRRACH", longAccount},
+                             Case{"PRZELEW", "RODZAJ", "'P' || hex(zeroblob(40000))"},
+                             Case{"PRZELEW", "TYTULEM", megabytes, "'G' || substr(TYTULEM, 2)", otherTitle}})
+        changeAmountOnly.operator()<EdycjaPrzelewu>(ordinaryTransfer, text);
+    for (const Case& text : {Case{"PRZELEWP", "KONTO", longAccount},
+                             Case{"PRZELEWP", "NAZWA", megabytes, "'G' || substr(NAZWA, 2)", otherTitle}})
+        changeAmountOnly.operator()<EdycjaPrzelewuPodatki>(taxTransfer, text);
+    for (const Case& text : {Case{"PRZELEWZ", "NRRACH", longAccount},
+                             Case{"PRZELEWZ", "NAZWAZL", megabytes, "'G' || substr(NAZWAZL, 2)", otherTitle}})
+        changeAmountOnly.operator()<EdycjaPrzelewuZUS>(zusTransfer, text);
+
+    sql("UPDATE FIRMA SET NAZWAPELNA = " + megabytes);
+    desktop::editOwnFirm();
+    Window("Dane firmy").type("REGON", "5");
+    sql("UPDATE FIRMA SET NAZWAPELNA = 'G' || substr(NAZWAPELNA, 2)");
+    user.answer("w międzyczasie zmieniony", true);
+    Window("Dane firmy").press("OK");
+    EXPECT_THAT(sql("SELECT NAZWAPELNA = " + otherTitle + ", REGON FROM FIRMA"), ElementsAre("1|5"));
+}
+
+TEST_F(Editors, AChangeOfATextThatAFieldShowsOnlyTheBeginningOfIsStoredOnlyWhenTheUserAgrees) {
+    struct Case {
+        std::string table, column;
+        /// Of another program: longer than a screen line, or longer than what a record is read with.
+        std::string text;
+        QString window, caption;
+    };
+    for (const Case& text :
+         {Case{"PRZELEW", "TYTULEM", "'Tytuł ' || hex(zeroblob(1000))", "Edytor", "Tytułem"},
+          Case{"PRZELEW", "TYTULEM", "'Tytuł ' || hex(zeroblob(1000000))", "Edytor", "Tytułem"},
+          Case{"FIRMA", "NAZWAPELNA", "'Łąka ' || hex(zeroblob(1000))", "Dane firmy", "Nazwa pełna"}}) {
+        SCOPED_TRACE(text.text);
+        if (text.table == "FIRMA") {
+            sql("UPDATE FIRMA SET NAZWAPELNA = " + text.text);
+            desktop::editOwnFirm();
+        } else {
+            insert(text.table, ordinaryTransfer + ", " + text.column + " = " + text.text);
+            edit<EdycjaPrzelewu>();
+        }
+        const Window editor(text.window);
+        editor.field(text.caption).setFocus(Qt::TabFocusReason);
+        editor.key(Qt::Key_End);
+        editor.key(Qt::Key_Backspace);
+        const std::string shown = editor.text(text.caption);
+        const std::string record =
+            "SELECT " + text.column + " FROM " + text.table + " ORDER BY RECNO DESC LIMIT 1";
+        const Lines before = sql(record);
+        ASSERT_LT(shown.size(), before.at(0).size());
+
+        const QString question = "\"" + text.caption + "\" pokazuje tylko początek";
+        user.answer(question, false);
+        editor.key(Qt::Key_F2);
+        ASSERT_TRUE(editor.isOpen());
+        EXPECT_TRUE(editor.hasFocus(text.caption));
+        EXPECT_EQ(sql(record), before);
+
+        user.answer(question, true);
+        editor.key(Qt::Key_F2);
+        EXPECT_FALSE(editor.isOpen());
+        EXPECT_EQ(sql(record), Lines{shown});
+        EXPECT_EQ(before.at(0).substr(0, shown.size()), shown);
+    }
+}
+
 TEST_F(Editors, ANewTransferThatFailsToStoreLeavesNoRecordAndCanBeStoredLater) {
     const auto editor = New<EdycjaPrzelewu>("Edytor"_t);
     editor->ustawOdbiorce("Alfa"_t);

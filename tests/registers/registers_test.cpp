@@ -417,6 +417,7 @@ TEST_F(Registers, TextsOfMegabytesShowTheirBeginningsAndStayWholeUntilTheUserEdi
 
     window.key(Qt::Key_F4);
     Window("Edycja przelewu").type("Nazwa odbiorcy", "Zając");
+    user.answer("\"Nazwa odbiorcy\" pokazuje tylko początek", true);
     Window("Edycja przelewu").key(Qt::Key_F2);
     EXPECT_THAT(sql("SELECT NAZWA, length(KONTO) FROM PRZELEW"), ElementsAre("Zając|2000003"));
 }

@@ -61,8 +61,9 @@ void EdycjaKartoteki::TworzPola() {
     double y = 15 + rowPitch * static_cast<double>(rubryki.size());
     Rozmiar = {460, y + 2 * rowPitch};
     for (const Rubryka& entry : rubryki) {
-        drawingarea().New<Napis>(Punkt{10, y}, entry.opis);
+        auto& caption = drawingarea().New<Napis>(Punkt{10, y}, entry.opis);
         Pole.push_back(&drawingarea().New<PoleTekstowe>(Punkt{120, y}, Wymiary{330, 20}, entry.dlugosc));
+        caption.opisuje(*Pole.back());
         if (entry.wymagana)
             Pole.back()->wymagane();
         y -= rowPitch;
@@ -92,11 +93,15 @@ bool EdycjaKartoteki::PolaWypelnione() {
 }
 
 void EdycjaKartoteki::ZapiszZmiany() {
+    const BlokadaRekordu lock;
+    zapiszPola();
+}
+
+std::vector<WartoscPola> EdycjaKartoteki::WartosciPol() const {
     std::vector<WartoscPola> values;
     for (std::size_t i = 0; i < rubryki.size(); ++i)
         values.emplace_back(rubryki[i].kolumna, pole(i).pobierzDana());
-    const BlokadaRekordu lock;
-    Zapisz(values);
+    return values;
 }
 
 PoleTekstowe& EdycjaKartoteki::pole(std::size_t indeks) const {

@@ -133,7 +133,7 @@ std::vector<Record> RecordSequence::read(std::span<const NumerRekordu> numbers,
         row.reset();
         row.bind(number).step();
 
-        Record record{number, {}, std::string(row.text(0))};
+        Record record{number, {}, std::string(row.text(0)), {}};
         int index = 0;
         auto text = texts.begin();
         auto read = whole.begin();
@@ -141,12 +141,16 @@ std::vector<Record> RecordSequence::read(std::span<const NumerRekordu> numbers,
             ++index;
             if (!std::holds_alternative<Tekst>(column.blank)) {
                 record.values.push_back(valueOf(row, index, column));
+                record.beginnings.push_back(false);
                 continue;
             }
+            const bool whole = *read++;
             const Tekst value =
-                Tekst::zUtf8Zastepczo(*read++ ? row.text(index) : text->beginning(number, textBytes));
+                Tekst::zUtf8Zastepczo(whole ? row.text(index) : text->beginning(number, textBytes));
             ++text;
-            record.values.emplace_back(textsUpTo ? value.fragment(0, *textsUpTo) : value);
+            const bool cutForView = textsUpTo && value.size() > *textsUpTo;
+            record.values.emplace_back(cutForView ? value.fragment(0, *textsUpTo) : value);
+            record.beginnings.push_back(!whole || cutForView);
         }
         records.push_back(std::move(record));
     }

@@ -14,6 +14,8 @@ struct Record {
     std::vector<Wartosc> values;
     /// With the number, the record's place in the order in which it was read.
     std::string sortKey;
+    /// For each value, whether it is a text of which only the beginning was read.
+    std::vector<bool> beginnings;
 };
 
 enum class Direction { Forward, Backward };

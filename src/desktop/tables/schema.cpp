@@ -165,11 +165,11 @@ void prepareSchema(Database& database) {
     if (version != schemaVersion)
         database.fail("pochodzi z nowszej wersji programu");
     for (const Table& table : allTables()) {
-        const std::string firstRow =
-            "SELECT RECNO, " + table.columnList() + " FROM " + table.name + " LIMIT 1";
-        if (!database.compiles(firstRow))
+        if (!database.compiles("SELECT RECNO, " + table.columnList() + " FROM " + table.name))
             database.fail(foreignFile);
-        database.execute(firstRow);
+        // Reaches the first record of the table itself, so that a damaged one is refused now, and reads
+        // only its number: any text of it may run to megabytes, and its index keys with it.
+        database.execute("SELECT RECNO FROM " + table.name + " NOT INDEXED LIMIT 1");
     }
     // Not WAL, which has a race between processes in the SQLite that Debian 12 ships.
     database.execute("PRAGMA journal_mode = DELETE");

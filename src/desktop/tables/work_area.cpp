@@ -18,6 +18,11 @@ const Wartosc& WorkArea::value(std::string_view column) const {
     return current_ ? current_->values[index] : table_.columns[index].blank;
 }
 
+bool WorkArea::isBeginning(std::string_view column) const {
+    const std::size_t index = table_.indexOf(column);
+    return current_ && current_->beginnings[index];
+}
+
 void WorkArea::goTo(NumerRekordu record) {
     if (!currentIsAsRead(record)) {
         currentReadAt_ = database_.revision();
@@ -129,9 +134,12 @@ std::vector<Record> WorkArea::readForView(std::span<const NumerRekordu> records,
         for (const NumerRekordu number : records)
             if (isCurrent(number)) {
                 Record& shown = known.emplace_back(*current_);
-                for (Wartosc& value : shown.values)
-                    if (auto* text = std::get_if<Tekst>(&value))
+                for (std::size_t index = 0; index < shown.values.size(); ++index)
+                    if (auto* text = std::get_if<Tekst>(&shown.values[index]);
+                        text && text->size() > textsUpTo) {
                         *text = text->fragment(0, textsUpTo);
+                        shown.beginnings[index] = true;
+                    }
             } else if (const auto found = std::ranges::find(read, number, &Record::number);
                        found != read.end()) {
                 known.push_back(std::move(*found));
@@ -149,6 +157,7 @@ void WorkArea::append() {
     currentReadAt_.reset();
     for (const Column& column : table_.columns)
         current_->values.push_back(column.blank);
+    current_->beginnings.assign(table_.columns.size(), false);
     bof_ = false;
 }
 

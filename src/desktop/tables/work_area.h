@@ -21,6 +21,8 @@ public:
     bool bof() const { return bof_; }
     NumerRekordu number() const { return current_ ? current_->number : 0; }
     const Wartosc& value(std::string_view column) const;
+    /// Whether the current record's value is a text of which only the beginning was read.
+    bool isBeginning(std::string_view column) const;
 
     void goTo(NumerRekordu record);
     void goTop() { goToEnd(Direction::Forward); }

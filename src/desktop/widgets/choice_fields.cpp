@@ -155,6 +155,10 @@ Tekst PoleZPodpowiedziami::pobierzDana() const {
     return editOf(*this).value();
 }
 
+bool PoleZPodpowiedziami::zatwierdz() {
+    return editOf(*this).mayDropTheRest(boxOf(*this));
+}
+
 PoleWaluty::PoleWaluty(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
     : PoleZPodpowiedziami(rodzic, pozycja, rozmiar, 3) {
     boxOf(*this).addItems({"PLN", "EUR", "USD", "GBP", "CHF", "CZK", "DKK", "HUF", "NOK", "SEK", "UAH"});
@@ -194,6 +198,8 @@ PolePrzegladarki::PolePrzegladarki(Kontrolka& rodzic, Punkt pozycja, Wymiary roz
 }
 
 bool PolePrzegladarki::zatwierdz() {
+    if (!PoleZPodpowiedziami::zatwierdz())
+        return false;
     const Tekst typed = pobierzDana().przyciety();
     if (!wymuszaj || !editOf(*this).edited() || typed.empty())
         return true;

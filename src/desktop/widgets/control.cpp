@@ -1,5 +1,6 @@
 #include "desktop/widgets/control.h"
 
+#include "desktop/tables/record_sequence.h"
 #include "desktop/widgets/events.h"
 #include "host/przeciazenia.h"
 
@@ -57,7 +58,12 @@ std::size_t desktop::visibleLetters() {
         return std::max(width, 1.0);
     }();
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return static_cast<std::size_t>(std::max(screen ? screen->virtualSize().width() : 0, 1) / narrowest) + 1;
+    const auto letters =
+        static_cast<std::size_t>(std::max(screen ? screen->virtualSize().width() : 0, 1) / narrowest) + 1;
+    // Fewer than any text that was read as its beginning holds, even of letters of four bytes, so that a
+    // field knows such a text as longer than it shows.
+    constexpr std::size_t bytesOfALetter = 4;
+    return std::min(letters, longestTextRead / bytesOfALetter - 1);
 }
 
 double DpiScale::Scale(double projektowe) {

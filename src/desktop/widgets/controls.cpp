@@ -88,6 +88,10 @@ Napis::Napis(Kontrolka& rodzic, Punkt pozycja, const Tekst& tekst)
     setSize({DpiScale::Descale(label.sizeHint().width() + 1), desktop::fieldHeight});
 }
 
+void Napis::opisuje(const Kontrolka& pole) {
+    widgetOf<QLabel>(*this).setBuddy(&widgetOf(pole));
+}
+
 XbpStaticScalable::XbpStaticScalable(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
     : Kontrolka(embed(new QFrame, rodzic, pozycja, rozmiar)) {}
 

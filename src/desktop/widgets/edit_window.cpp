@@ -48,6 +48,10 @@ bool OknoEdycji::zbuduj() {
     if (Rekord != 0) {
         wrocDoRekordu();
         wczytanyRekord = currentValues(WorkSpace.value_or(0));
+        const desktop::WorkArea& edited = desktop::tables().at(WorkSpace.value_or(0));
+        for (WartoscPola& value : WartosciPol())
+            if (edited.isBeginning(value.kolumna))
+                wartosciPoczatkow.push_back(std::move(value));
     }
     show();
     return true;
@@ -84,6 +88,18 @@ void OknoEdycji::dodajPrzyciski() {
         drawingarea().New<PrzyciskZIkona>(Punkt{middle + gap / 2, 8}, size, "Anuluj"_t, Ikona::Anuluj);
     cancel.activate = close;
     cancel.skrotKlawiszowy(Klawisz::F10);
+}
+
+// Written back, such a text would lose all of it that was not read, and, after the question about a change
+// made meanwhile, that change too.
+void OknoEdycji::zapiszPola() {
+    std::vector<WartoscPola> values = WartosciPol();
+    std::erase_if(values, [this](const WartoscPola& value) {
+        return std::ranges::any_of(wartosciPoczatkow, [&](const WartoscPola& asFilled) {
+            return asFilled.kolumna == value.kolumna && asFilled.wartosc == value.wartosc;
+        });
+    });
+    Zapisz(values);
 }
 
 void OknoEdycji::wrocDoRekordu() const {

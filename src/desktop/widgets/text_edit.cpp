@@ -1,8 +1,10 @@
 #include "desktop/widgets/text_edit.h"
 
 #include "desktop/widgets/control.h"
+#include "host/komunikaty.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QToolTip>
 #include <QValidator>
 
@@ -48,6 +50,7 @@ TextEdit::TextEdit(int inputLength) : inputLength_(inputLength) {
 
 void TextEdit::setValue(const Tekst& value) {
     given_ = value;
+    onlyBeginningShown_ = value.size() > visibleLetters();
     admitted_ = toQtVisible(value);
     setText(admitted_);
     shown_ = text();
@@ -56,6 +59,22 @@ void TextEdit::setValue(const Tekst& value) {
 
 Tekst TextEdit::value() const {
     return edited() ? fromQt(text()) : given_;
+}
+
+bool TextEdit::mayDropTheRest(const QWidget& field) const {
+    if (!onlyBeginningShown_ || !edited())
+        return true;
+    QString caption;
+    if (const QWidget* window = field.parentWidget())
+        for (const QLabel* label : window->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == &field)
+                caption = label->text();
+    const QString question =
+        (caption.isEmpty() ? QString("To pole") : QString("Pole \"%1\"").arg(caption)) +
+        QString(" pokazuje tylko początek dłuższego tekstu. Zapisane zostanie tylko to, co jest w polu "
+                "(liczba znaków: %1), a reszta tekstu zostanie usunięta. Czy mimo to zapisać?")
+            .arg(value().size());
+    return Pytanie(fromQt(question));
 }
 
 void TextEdit::restrictTo(const QString& pattern, const QString& refusal) {

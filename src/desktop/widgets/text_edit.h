@@ -20,6 +20,9 @@ public:
     void setValue(const Tekst& value);
     Tekst value() const;
     bool edited() const { return text() != shown_; }
+    /// When the user has edited the beginning of a longer text, which would drop the rest, asks whether
+    /// to; true when nothing is dropped or the user agrees. `field` is the widget that a caption names.
+    bool mayDropTheRest(const QWidget& field) const;
 
     /// What is typed has to match the pattern whole.
     void restrictTo(const QString& pattern, const QString& refusal);
@@ -37,6 +40,7 @@ private:
     bool capitals_ = false;
     Tekst given_;
     QString shown_;
+    bool onlyBeginningShown_ = false;
     /// The last text that was admitted, which is what an edit starts from.
     QString admitted_;
 };

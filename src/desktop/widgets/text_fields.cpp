@@ -134,6 +134,10 @@ Tekst PoleTekstowe::pobierzDana() const {
     return widgetOf<TextEdit>(*this).value();
 }
 
+bool PoleTekstowe::zatwierdz() {
+    return widgetOf<TextEdit>(*this).mayDropTheRest(widgetOf(*this));
+}
+
 PoleNIPu::PoleNIPu(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
     : PoleTekstowe(rodzic, pozycja, rozmiar, 20) {
     widgetOf<TextEdit>(*this).useCapitals();
