@@ -1,5 +1,6 @@
 #include "registers/rejestr.h"
 
+#include "host/blad.h"
 #include "host/komunikaty.h"
 #include "printui/okno_drukowania_przelewow.h"
 #include "registers/okno_filtra.h"
@@ -60,7 +61,12 @@ void Rejestr::usun() {
         return;
     // Other windows ran under the question, and may have moved the selection.
     DbSelectArea(WorkSpace);
-    DbGoto(wybrany);
+    try {
+        DbGoto(wybrany);
+    } catch (const Blad& blad) {
+        Niepowodzenie("Nie można usunąć rekordu.\n"_t + OpisBledu(blad));
+        return;
+    }
     UsunRekord();
 }
 

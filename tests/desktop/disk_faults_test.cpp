@@ -1,30 +1,59 @@
-// Stores under a failing disk: the default SQLite VFS, wrapped so that one chosen call fails with an I/O
-// error, as the disk would fail it.
+// Stores and deletions under a failing disk: the default SQLite VFS, wrapped so that one chosen call fails
+// with an I/O error, as the disk would fail it.
 
 #include "desktop/tables/schema.h"
 #include "support/host_test.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 
 #include <array>
+#include <cstdarg>
+#include <map>
 
 namespace przelewy::test {
 namespace {
 
-enum class Call { Write, Sync, Truncate, Lock, Delete, FolderSync };
+/// The kinds of the system calls that SQLite makes for each of its calls, and those of the record locks.
+enum class Call { Write, Sync, Truncate, Fcntl, Read, Delete, FolderSync };
 
-constexpr std::array allCalls{Call::Write, Call::Sync,   Call::Truncate,
-                              Call::Lock,  Call::Delete, Call::FolderSync};
+constexpr std::array allCalls{Call::Write, Call::Sync,   Call::Truncate,  Call::Fcntl,
+                              Call::Read,  Call::Delete, Call::FolderSync};
+
+struct Trial {
+    Call call;
+    /// How many calls fail in a row.
+    int times;
+};
+
+/// Each kind once; and twice in a row the kinds that a failed read is tried again after.
+const std::vector<Trial> trials = [] {
+    std::vector<Trial> all;
+    for (const Call call : allCalls)
+        all.push_back({call, 1});
+    all.push_back({Call::Fcntl, 2});
+    all.push_back({Call::Read, 2});
+    return all;
+}();
+
+std::string timesOf(int times) {
+    return times == 1 ? "" : ", " + std::to_string(times) + " in a row";
+}
 
 std::string nameOf(Call call) {
-    constexpr std::array names{"xWrite", "xSync",   "xTruncate",
-                               "xLock",  "xDelete", "the folder sync of xDelete"};
+    constexpr std::array names{
+        "pwrite64 (xWrite)",         "fdatasync (xSync)",
+        "ftruncate (xTruncate)",     "fcntl (xLock, xUnlock, xCheckReservedLock, a record lock)",
+        "pread64 (xRead)",           "unlink (xDelete)",
+        "the folder sync of xDelete"};
     return names.at(static_cast<std::size_t>(call));
 }
 
-/// While it exists, every connection that the process opens goes through it. The n-th call of the kind
-/// chosen with `fail` returns an I/O error without doing anything, except the folder sync: that one fails
-/// after its file has been deleted, which is after the commit point of a transaction.
+/// While it exists, every connection that the process opens goes through it, and so does every record
+/// lock. The n-th call of the kind chosen with `fail` returns the error of an EIO without doing anything,
+/// except the folder sync: that one fails after its file has been deleted, which is after the commit point
+/// of a transaction.
 class FaultyDisk {
 public:
     FaultyDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
@@ -44,15 +73,28 @@ public:
         active_ = nullptr;
     }
 
-    /// Starts counting afresh; `nth` 0 fails nothing.
-    void fail(Call call, int nth = 0) {
+    /// Starts counting afresh; `nth` 0 fails nothing. With `times`, the calls that follow the n-th fail too.
+    void fail(Call call, int nth = 0, int times = 1) {
         counts_ = {};
         failing_ = call;
         nth_ = nth;
+        times_ = times;
         failed_ = false;
     }
     int count(Call call) const { return counts_.at(static_cast<std::size_t>(call)); }
     bool failed() const { return failed_; }
+
+    /// True when this call is the one to fail.
+    static bool strikes(Call call) {
+        if (!active_)
+            return false;
+        FaultyDisk& disk = *active_;
+        const int count = ++disk.counts_.at(static_cast<std::size_t>(call));
+        const bool strike =
+            call == disk.failing_ && disk.nth_ > 0 && count >= disk.nth_ && count < disk.nth_ + disk.times_;
+        disk.failed_ = disk.failed_ || strike;
+        return strike;
+    }
 
 private:
     struct File {
@@ -61,15 +103,6 @@ private:
     };
 
     static sqlite3_file* realOf(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
-
-    /// True when this call is the one to fail.
-    static bool strikes(Call call) {
-        FaultyDisk& disk = *active_;
-        const bool strike =
-            ++disk.counts_.at(static_cast<std::size_t>(call)) == disk.nth_ && call == disk.failing_;
-        disk.failed_ = disk.failed_ || strike;
-        return strike;
-    }
 
     static int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
         auto* wrapper = reinterpret_cast<File*>(file);
@@ -91,9 +124,11 @@ private:
     static constexpr sqlite3_io_methods methods{
         .iVersion = 3,
         .xClose = [](sqlite3_file* file) { return realOf(file)->pMethods->xClose(realOf(file)); },
+        // SQLite takes an EIO of a read for a damaged file system.
         .xRead =
             [](sqlite3_file* file, void* data, int size, sqlite3_int64 offset) {
-                return realOf(file)->pMethods->xRead(realOf(file), data, size, offset);
+                return strikes(Call::Read) ? SQLITE_IOERR_CORRUPTFS
+                                           : realOf(file)->pMethods->xRead(realOf(file), data, size, offset);
             },
         .xWrite =
             [](sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
@@ -117,14 +152,19 @@ private:
             },
         .xLock =
             [](sqlite3_file* file, int level) {
-                return strikes(Call::Lock) ? SQLITE_IOERR_LOCK
-                                           : realOf(file)->pMethods->xLock(realOf(file), level);
+                return strikes(Call::Fcntl) ? SQLITE_IOERR_LOCK
+                                            : realOf(file)->pMethods->xLock(realOf(file), level);
             },
-        .xUnlock = [](sqlite3_file* file,
-                      int level) { return realOf(file)->pMethods->xUnlock(realOf(file), level); },
+        .xUnlock =
+            [](sqlite3_file* file, int level) {
+                return strikes(Call::Fcntl) ? SQLITE_IOERR_UNLOCK
+                                            : realOf(file)->pMethods->xUnlock(realOf(file), level);
+            },
         .xCheckReservedLock =
             [](sqlite3_file* file, int* reserved) {
-                return realOf(file)->pMethods->xCheckReservedLock(realOf(file), reserved);
+                return strikes(Call::Fcntl)
+                           ? SQLITE_IOERR_CHECKRESERVEDLOCK
+                           : realOf(file)->pMethods->xCheckReservedLock(realOf(file), reserved);
             },
         .xFileControl =
             [](sqlite3_file* file, int operation, void* argument) {
@@ -158,8 +198,30 @@ private:
     std::array<int, allCalls.size()> counts_{};
     Call failing_ = Call::Write;
     int nth_ = 0;
+    int times_ = 1;
     bool failed_ = false;
 };
+
+} // namespace
+} // namespace przelewy::test
+
+// The record locks are the host's own fcntl calls on the lock file (SQLite calls fcntl64), and only they
+// use open file description locks.
+extern "C" int fcntl(int descriptor, int command, ...) {
+    std::va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    static const auto real = reinterpret_cast<int (*)(int, int, ...)>(dlsym(RTLD_NEXT, "fcntl"));
+    if (command == F_OFD_SETLK && przelewy::test::FaultyDisk::strikes(przelewy::test::Call::Fcntl)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(descriptor, command, argument);
+}
+
+namespace przelewy::test {
+namespace {
 
 /// Registers the disk before the host of `HostTest` opens its data file.
 struct WithFaultyDisk {
@@ -167,6 +229,13 @@ struct WithFaultyDisk {
 };
 
 const QString printOffer = "Czy chcesz wydrukować teraz wprowadzony przelew?";
+
+/// Then the view is read again only with the next move.
+bool saysTheViewMayBeStale(const std::vector<std::string>& notices) {
+    return std::ranges::any_of(notices, [](const std::string& notice) {
+        return notice.ends_with("\nOkno może pokazywać dane sprzed tej zmiany.");
+    });
+}
 
 class DiskFaults : private WithFaultyDisk, public HostTest {
 protected:
@@ -182,6 +251,36 @@ protected:
         while (rows.step())
             transfers.emplace_back(rows.text(0));
         return transfers;
+    }
+
+    /// The titles that the register shows, at the end of the table, and as many of the last ones in the file.
+    std::pair<Lines, Lines> lastTitles(const Window& plan) const {
+        constexpr int titleColumn = 8;
+        settle();
+        const Lines shown = plan.column(titleColumn);
+        const Lines onDisk = sql("SELECT TYTULEM FROM PRZELEW ORDER BY RECNO");
+        return {shown,
+                Lines(onDisk.end() - static_cast<std::ptrdiff_t>(std::min(shown.size(), onDisk.size())),
+                      onDisk.end())};
+    }
+
+    /// How the runs of each kind of action and call went, for the test's report.
+    struct Tally {
+        int done = 0;
+        int doneAndTold = 0;
+        int notDone = 0;
+    };
+    std::map<std::string, Tally> runs;
+    void count(const std::string& kind, bool done, const std::vector<std::string>& notices) {
+        Tally& tally = runs[kind];
+        ++(done ? (notices.empty() ? tally.done : tally.doneAndTold) : tally.notDone);
+    }
+    void recordRuns() {
+        for (const auto& [kind, tally] : runs)
+            RecordProperty(kind, std::to_string(tally.done + tally.doneAndTold + tally.notDone) +
+                                     " runs: " + std::to_string(tally.done) + " done, " +
+                                     std::to_string(tally.doneAndTold) + " done and told, " +
+                                     std::to_string(tally.notDone) + " not done");
     }
 };
 
@@ -200,17 +299,22 @@ TEST_F(DiskFaults, AStoreIsReportedAsItReachedTheFileAndNeverLandsTwice) {
     insert("PRZELEW", ordinaryTransfer + ", NAZWA = 'Beta', TYTULEM = 'Faktura 8'");
     New<PlanPrzelewow>();
     const Window plan("Przelewy");
+    int clones = 0;
     int edits = 0;
     const std::vector<std::pair<std::string, Store>> stores{
         {"a new transfer, cloned",
          {[&] {
               plan.press("Klonuj");
-              return Window("Klonowanie przelewu");
+              const Window editor("Klonowanie przelewu");
+              editor.type("Tytułem", QString("Klon %1").arg(++clones));
+              return editor;
           },
           [&](Lines before) {
               const std::string last = before.back();
               const auto recno = std::stoll(last.substr(0, last.find('|')));
-              before.push_back(std::to_string(recno + 1) + last.substr(last.find('|')));
+              before.push_back(std::to_string(recno + 1) +
+                               last.substr(last.find('|'), last.rfind('|') - last.find('|') + 1) + "Klon " +
+                               std::to_string(clones));
               return before;
           },
           true}},
@@ -238,40 +342,56 @@ TEST_F(DiskFaults, AStoreIsReportedAsItReachedTheFileAndNeverLandsTwice) {
         disk.fail(Call::Write);
         clean.key(Qt::Key_F2);
         EXPECT_EQ(transfersOnDisk(), store.stored(before)) << name;
-        for (const Call call : {Call::Write, Call::Sync, Call::Lock, Call::Delete, Call::FolderSync})
-            EXPECT_GT(disk.count(call), 0) << name << ", " << nameOf(call);
+        for (const Call call : allCalls) {
+            if (call != Call::Truncate) {
+                EXPECT_GT(disk.count(call), 0) << name << ", " << nameOf(call);
+            }
+        }
 
-        for (const Call call : allCalls)
+        for (const auto& [call, times] : trials)
             for (int nth = 1;; ++nth) {
-                SCOPED_TRACE(name + ", " + nameOf(call) + " " + std::to_string(nth));
+                SCOPED_TRACE(name + ", " + nameOf(call) + " " + std::to_string(nth) + timesOf(times));
+                int offers = 0;
                 if (store.offersPrintout)
-                    user.answer(printOffer, false);
+                    user.answer(printOffer, false, [&] { ++offers; });
                 before = transfersOnDisk();
                 const Window editor = store.begin();
-                disk.fail(call, nth);
+                disk.fail(call, nth, times);
                 editor.key(Qt::Key_F2);
                 const bool reached = disk.failed();
                 disk.fail(call);
                 const Lines after = transfersOnDisk();
                 const std::vector<std::string> notices = user.notices();
-                if (editor.isOpen()) {
-                    EXPECT_EQ(after, before) << "reported as failed";
-                    EXPECT_THAT(notices, Not(IsEmpty()));
+                const bool stored = after == store.stored(before);
+                EXPECT_TRUE(stored || after == before) << "half stored";
+                // Each notice says whether the data were stored, and says it truly.
+                EXPECT_THAT(notices,
+                            testing::Each(testing::StartsWith(stored ? "Dane zostały zapisane, ale "
+                                                                     : "Dane nie zostały zapisane.")));
+                EXPECT_THAT(notices, SizeIs(testing::AllOf(testing::Le(1), testing::Ge(stored ? 0 : 1))));
+                if (stored && times == 1) {
+                    EXPECT_THAT(notices, testing::Each(Not(HasSubstr("uszkodzony"))));
+                }
+                EXPECT_EQ(editor.isOpen(), !stored);
+                if (stored) {
+                    EXPECT_EQ(offers, store.offersPrintout ? 1 : 0) << "the print offer";
+                    if (saysTheViewMayBeStale(notices))
+                        plan.key(Qt::Key_End);
+                    const auto [shown, onDisk] = lastTitles(plan);
+                    EXPECT_EQ(shown, onDisk) << "the register shows what the file holds";
+                } else {
                     // The user tries again, with the disk well: the one entry gives one record.
                     editor.key(Qt::Key_F2);
                     EXPECT_FALSE(editor.isOpen());
                     EXPECT_THAT(user.notices(), IsEmpty());
-                } else {
-                    EXPECT_EQ(after, store.stored(before)) << "reported as stored";
-                    if (call == Call::FolderSync && reached) {
-                        EXPECT_THAT(notices, ElementsAre(HasSubstr("Dane zostały zapisane, ale")));
-                    }
                 }
                 EXPECT_EQ(transfersOnDisk(), store.stored(before));
+                count(name + ", " + nameOf(call) + timesOf(times), stored, notices);
                 if (!reached)
                     break;
             }
     }
+    recordRuns();
 }
 
 TEST_F(DiskFaults, AStoreWhoseRollbackFailsTooSaysThatNothingWasStored) {
@@ -329,6 +449,71 @@ TEST_F(DiskFaults, ADeletionIsReportedAsItReachedTheFile) {
         EXPECT_EQ(transfersOnDisk(), deleted ? Lines(before.begin(), before.end() - 1) : before);
         sql("DELETE FROM PRZELEW WHERE TYTULEM = 'Do usunięcia'");
     }
+}
+
+TEST_F(DiskFaults, ADeletionIsToldTrulyWhicheverCallTheDiskFails) {
+    insert("PRZELEW", ordinaryTransfer);
+    insert("PRZELEW", ordinaryTransfer + ", TYTULEM = 'Faktura 8'");
+    New<PlanPrzelewow>();
+    const Window plan("Przelewy");
+    const std::string name = "a deletion";
+    // The faults are counted from "Tak".
+    const auto deleteLast = [&](Call call = Call::Write, int nth = 0, int times = 1) {
+        user.answer("usunąć", true, [&disk = disk, call, nth, times] { disk.fail(call, nth, times); });
+        plan.key(Qt::Key_F8);
+    };
+    // A record to delete, the current one. A lock that the disk has failed to release stays on the file
+    // until the program reads it again, which a move does.
+    const auto prepare = [&] {
+        plan.key(Qt::Key_Home);
+        insert("PRZELEW", ordinaryTransfer + ", TYTULEM = 'Do usunięcia'");
+        settle();
+        plan.key(Qt::Key_End);
+        return transfersOnDisk();
+    };
+
+    Lines before = prepare();
+    deleteLast();
+    EXPECT_EQ(transfersOnDisk(), Lines(before.begin(), before.end() - 1));
+    for (const Call call : allCalls) {
+        if (call != Call::Truncate) {
+            EXPECT_GT(disk.count(call), 0) << nameOf(call);
+        }
+    }
+
+    for (const auto& [call, times] : trials)
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(nameOf(call) + " " + std::to_string(nth) + timesOf(times));
+            before = prepare();
+            const Lines deletedOnce(before.begin(), before.end() - 1);
+            deleteLast(call, nth, times);
+            const bool reached = disk.failed();
+            disk.fail(call);
+            const Lines after = transfersOnDisk();
+            const std::vector<std::string> notices = user.notices();
+            const bool deleted = after == deletedOnce;
+            EXPECT_TRUE(deleted || after == before) << "another record deleted";
+            EXPECT_THAT(notices, testing::Each(testing::StartsWith(deleted ? "Rekord został usunięty, ale "
+                                                                           : "Nie można usunąć rekordu.")));
+            EXPECT_THAT(notices, SizeIs(testing::AllOf(testing::Le(1), testing::Ge(deleted ? 0 : 1))));
+            if (deleted && times == 1) {
+                EXPECT_THAT(notices, testing::Each(Not(HasSubstr("uszkodzony"))));
+            }
+            if (saysTheViewMayBeStale(notices))
+                plan.key(Qt::Key_End);
+            const auto [shown, onDisk] = lastTitles(plan);
+            EXPECT_EQ(shown, onDisk) << "the register shows what the file holds";
+            if (!deleted) {
+                // The user tries again, with the disk well: the same record goes, and only it.
+                deleteLast();
+                EXPECT_THAT(user.notices(), IsEmpty());
+                EXPECT_EQ(transfersOnDisk(), deletedOnce);
+            }
+            count(name + ", " + nameOf(call) + timesOf(times), deleted, notices);
+            if (!reached)
+                break;
+        }
+    recordRuns();
 }
 
 } // namespace

@@ -35,6 +35,10 @@ std::string problemOf(int result, const char* detail) {
     }
 }
 
+bool failedReading(int result) {
+    return (result & 0xFF) == SQLITE_IOERR || result == SQLITE_CORRUPT;
+}
+
 } // namespace
 
 Database::Database(std::filesystem::path file) : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
@@ -116,8 +120,19 @@ Statement& Statement::bindUtf8(std::string_view text) {
     return *this;
 }
 
+// A read that the disk fails once is tried once more before the file is called unreadable or damaged
+// (SQLite takes an EIO of a read for a damaged file system). Only a read that has given no row yet starts
+// again unseen, and only outside a write transaction, which the failure may have rolled back.
 bool Statement::step() {
-    const int result = sqlite3_step(statement_.get());
+    sqlite3* connection = database_.connection_.get();
+    const bool retriable = !stepped_ && sqlite3_stmt_readonly(statement_.get()) != 0 &&
+                           sqlite3_txn_state(connection, nullptr) != SQLITE_TXN_WRITE;
+    stepped_ = true;
+    int result = sqlite3_step(statement_.get());
+    if (retriable && failedReading(result)) {
+        sqlite3_reset(statement_.get());
+        result = sqlite3_step(statement_.get());
+    }
     database_.check(result);
     return result == SQLITE_ROW;
 }
@@ -125,6 +140,7 @@ bool Statement::step() {
 void Statement::reset() {
     sqlite3_reset(statement_.get());
     bound_ = 0;
+    stepped_ = false;
 }
 
 std::int64_t Statement::number(int column) const {

@@ -53,7 +53,7 @@ public:
     /// Each call fills the next placeholder.
     Statement& bind(const Wartosc& value);
     Statement& bindUtf8(std::string_view text);
-    /// True while it has a row.
+    /// True while it has a row. A read whose first step the disk fails is tried once more.
     bool step();
     /// Ready to be bound and run again.
     void reset();
@@ -65,6 +65,7 @@ private:
     Database& database_;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
     int bound_ = 0;
+    bool stepped_ = false;
 };
 
 /// Reads the beginnings of the texts of one column, a row at a time, without reading the rest of them,

@@ -47,4 +47,8 @@ void closeArea(NumerObszaru area) noexcept {
         host->tables().close(area);
 }
 
+std::string changeThenComplaint(const std::string& change, const std::string& complaint) {
+    return change + ", ale zaraz potem dysk zgłosił błąd.\n" + complaint;
+}
+
 } // namespace przelewy::desktop

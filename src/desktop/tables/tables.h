@@ -26,6 +26,9 @@ public:
     NumerObszaru selected = 0;
     /// The area that holds the result of `Xql`.
     NumerObszaru queryResult = 0;
+    /// The last change that reached the file, as the user reads of it ("Rekord został usunięty"), until the
+    /// user goes on in a browser; a browser that fails to read the table meanwhile tells it along.
+    std::optional<std::string> unseenChange;
 
 private:
     Database database_;
@@ -38,5 +41,8 @@ private:
 Tables& tables();
 /// For destructors: does nothing when the area, or the host itself, is gone already.
 void closeArea(NumerObszaru area) noexcept;
+
+/// What the user reads of a change that reached the file and of the complaint that followed it.
+std::string changeThenComplaint(const std::string& change, const std::string& complaint);
 
 } // namespace przelewy::desktop

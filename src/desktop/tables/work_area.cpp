@@ -209,7 +209,13 @@ std::optional<std::string> WorkArea::remove() {
     const NumerRekordu record = number();
     Statement(database_, "DELETE FROM " + table_.name + " WHERE RECNO = ?").bind(record).step();
     std::optional<std::string> complaint = transaction.commit([&] { return !read(record); });
-    refresh();
+    // The record is gone, and a failure to read its neighbour is told as one that followed the deletion.
+    try {
+        refresh();
+    } catch (const Blad& error) {
+        currentReadAt_.reset();
+        complaint = (complaint ? *complaint + "\n" : "") + error.what() + "\n" + staleView;
+    }
     onWritten_();
     return complaint;
 }

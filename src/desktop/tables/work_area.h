@@ -7,6 +7,9 @@
 
 namespace przelewy::desktop {
 
+/// Ends the complaint about a read that failed once a change had reached the file.
+inline constexpr char staleView[] = "Okno może pokazywać dane sprzed tej zmiany.";
+
 /// One opening of a table. It holds a copy of its current record, made when it went there.
 class WorkArea {
 public:
@@ -62,7 +65,8 @@ public:
     std::optional<std::string> store(const std::vector<WartoscPola>& fields);
     /// Counts the stores that have succeeded.
     std::size_t storeCount() const { return storeCount_; }
-    /// Deletes the locked current record and goes to its neighbour; returns as `store` does.
+    /// Deletes the locked current record and goes to its neighbour; returns as `store` does. A failure to
+    /// read the neighbour comes after the deletion, so it is returned too, ending with `staleView`.
     std::optional<std::string> remove();
 
 private:

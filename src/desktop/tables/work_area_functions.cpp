@@ -77,26 +77,38 @@ void RecUnlock() {
 
 void Zapisz(const std::vector<WartoscPola>& pola) {
     const NumerObszaru obszar = Select();
+    tables().unseenChange.reset();
     const std::optional<std::string> skarga = area().store(pola);
+    const std::string zapisane = "Dane zostały zapisane";
+    tables().unseenChange = zapisane;
     if (!skarga)
         return;
     const NumerRekordu zapisany = RecNo();
-    Niepowodzenie("Dane zostały zapisane, ale zaraz potem dysk zgłosił błąd.\n"_t +
-                  Tekst::zUtf8Zastepczo(*skarga));
-    // Other windows run under the notice, and the caller goes on with the record that it stored.
+    Niepowodzenie(Tekst::zUtf8Zastepczo(desktop::changeThenComplaint(zapisane, *skarga)));
+    // Other windows run under the notice, and the caller goes on with the record that it stored. If it
+    // cannot be read now, the area still holds it as stored, and the user has heard of the disk.
     DbSelectArea(obszar);
-    DbGoto(zapisany);
+    try {
+        DbGoto(zapisany);
+    } catch (const Blad&) {
+        // Told already.
+    }
 }
 
 void UsunRekord() {
+    const std::string usuniety = "Rekord został usunięty";
+    tables().unseenChange.reset();
+    std::optional<std::string> skarga;
     try {
         const BlokadaRekordu lock;
-        if (const std::optional<std::string> skarga = area().remove())
-            Niepowodzenie("Rekord został usunięty, ale zaraz potem dysk zgłosił błąd.\n"_t +
-                          Tekst::zUtf8Zastepczo(*skarga));
+        skarga = area().remove();
     } catch (const Blad& error) {
         Niepowodzenie("Nie można usunąć rekordu.\n"_t + OpisBledu(error));
+        return;
     }
+    tables().unseenChange = usuniety;
+    if (skarga)
+        Niepowodzenie(Tekst::zUtf8Zastepczo(desktop::changeThenComplaint(usuniety, *skarga)));
 }
 
 void DbSetFilter(std::vector<Warunek> warunki, Tekst wyrazenie) {

@@ -19,6 +19,10 @@ std::vector<Wartosc> currentValues(NumerObszaru area) {
     return values;
 }
 
+void notStored(const std::exception& error) {
+    Niepowodzenie("Dane nie zostały zapisane.\n"_t + OpisBledu(error));
+}
+
 } // namespace
 
 OknoEdycji::OknoEdycji(Tekst tytul, std::optional<NumerObszaru> obszar, NumerRekordu rekord,
@@ -136,8 +140,15 @@ void OknoEdycji::zatwierdz() {
             SetAppFocus(*field);
             return;
         }
-    wrocDoRekordu();
-    if (PolaWypelnione() && zapisz())
+    try {
+        wrocDoRekordu();
+        if (!PolaWypelnione())
+            return;
+    } catch (const Blad& error) {
+        notStored(error);
+        return;
+    }
+    if (zapisz())
         destroy();
 }
 
@@ -154,13 +165,20 @@ bool OknoEdycji::moznaZastapic() {
 
 bool OknoEdycji::zapisz() {
     const NumerObszaru area = WorkSpace.value_or(0);
-    if (!moznaZastapic())
+    NumerRekordu formerRecord = 0;
+    std::size_t formerStores = 0;
+    try {
+        if (!moznaZastapic())
+            return false;
+        wrocDoRekordu();
+        formerRecord = RecNo();
+        formerStores = desktop::tables().at(area).storeCount();
+        if (Rekord == 0)
+            desktop::tables().at(area).append();
+    } catch (const Blad& error) {
+        notStored(error);
         return false;
-    wrocDoRekordu();
-    const NumerRekordu formerRecord = RecNo();
-    const std::size_t formerStores = desktop::tables().at(area).storeCount();
-    if (Rekord == 0)
-        desktop::tables().at(area).append();
+    }
 
     std::optional<Tekst> failure;
     zapisuje = true;
@@ -183,7 +201,9 @@ bool OknoEdycji::zapisz() {
             // As when a failed rollback has left the journal hot: the next reading rolls it back, and the
             // notice tells what failed first.
         }
-    Niepowodzenie(stored ? *failure : "Dane nie zostały zapisane.\n"_t + *failure);
+    Niepowodzenie((stored ? "Dane zostały zapisane, ale zaraz potem wystąpił błąd.\n"_t
+                          : "Dane nie zostały zapisane.\n"_t) +
+                  *failure);
     return stored;
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/widgets/record_list.h"
 
 #include "desktop/tables/tables.h"
+#include "host/blad.h"
 #include "host/przeciazenia.h"
 
 #include <QApplication>
@@ -113,18 +114,26 @@ void RecordList::goToEnd(Direction direction) {
 void RecordList::reload() {
     unreadable_ = true; // Until the end is reached.
     reloadSoon_.stop();
-    const Transaction snapshot(tables().database(), Transaction::Mode::Read);
-    area().refresh();
+    try {
+        const Transaction snapshot(tables().database(), Transaction::Mode::Read);
+        area().refresh();
 
-    auto above = area().neighbours(Direction::Backward, reach);
-    auto below = area().neighbours(Direction::Forward, reach);
-    moreAbove_ = above.size() == reach;
-    moreBelow_ = below.size() == reach;
-    const auto countAbove = static_cast<int>(above.size());
-    const auto countBelow = static_cast<int>(below.size());
-    showRows(area().eof() ? std::vector<NumerRekordu>{} : pageAround(std::move(above), std::move(below)));
-    showScrollBar(countAbove, countBelow);
-    showOrder();
+        auto above = area().neighbours(Direction::Backward, reach);
+        auto below = area().neighbours(Direction::Forward, reach);
+        moreAbove_ = above.size() == reach;
+        moreBelow_ = below.size() == reach;
+        const auto countAbove = static_cast<int>(above.size());
+        const auto countBelow = static_cast<int>(below.size());
+        showRows(area().eof() ? std::vector<NumerRekordu>{} : pageAround(std::move(above), std::move(below)));
+        showScrollBar(countAbove, countBelow);
+        showOrder();
+    } catch (const Blad& error) {
+        // The user would take the failure for that of the change just made, which has reached the file.
+        const std::optional<std::string>& change = tables().unseenChange;
+        if (!change)
+            throw;
+        throw Blad(changeThenComplaint(*change, error.what() + std::string("\n") + staleView));
+    }
     unreadable_ = false;
 }
 
@@ -137,6 +146,10 @@ bool RecordList::event(QEvent* event) {
 }
 
 bool RecordList::eventFilter(QObject* watched, QEvent* event) {
+    // The user goes on from the last change.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress ||
+        event->type() == QEvent::Wheel)
+        tables().unseenChange.reset();
     if (watched == table_)
         return event->type() == QEvent::KeyPress && pressKey(static_cast<QKeyEvent&>(*event));
     switch (event->type()) {
