@@ -27,14 +27,14 @@ mkdir "$work/folder/przelewy.db"
 ln -s /dev/zero "$work/device/przelewy.db"
 ln -s przelewy.db "$work/loop/przelewy.db"
 sqlite3 "$work/other/przelewy.db" "CREATE TABLE ksiazki (tytul TEXT); PRAGMA user_version = 1"
-touch "$work/file"
+touch "$work/plik"
 
 refused "fifo/przelewy.db: to nie jest zwykły plik." fifo
 refused "folder/przelewy.db: to nie jest zwykły plik." folder
 refused "device/przelewy.db: to nie jest zwykły plik." device
 refused "loop/przelewy.db: zbyt wiele poziomów dowiązań symbolicznych." loop
 refused "other/przelewy.db jest bazą danych innego programu" other
-refused "file/dane: w miejscu folderu jest plik" file/dane
+refused "plik/dane: w miejscu folderu jest plik" plik/dane
 # Root writes into any folder.
 if ((EUID != 0)); then
     mkdir "$work/read-only"
