@@ -12,7 +12,8 @@ await() {
         "$@" 2>/dev/null && return
         sleep 0.1
     done
-    echo "Gave up waiting for: $*; the active window is: $(xdotool getactivewindow getwindowname)" >&2
+    echo "Gave up waiting for: $* (script line ${BASH_LINENO[-2]}); the active window is:" \
+        "$(xdotool getactivewindow getwindowname)" >&2
     exit 1
 }
 is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }

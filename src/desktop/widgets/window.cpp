@@ -9,16 +9,29 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace przelewy {
 namespace desktop {
 namespace {
 
-/// The window last handed the focus, until it becomes the active one. The window manager activates it
-/// some time later: a window destroyed meanwhile must still pass the focus on to its parent, and a window
-/// that the manager activates instead, having lost track of a dialog that came and went, gives it back.
-Okno* focusGivenTo = nullptr;
+/// The window last handed the focus. The window manager activates it some time later, and a window
+/// destroyed meanwhile must still pass the focus on to its parent. Another window of ours that the manager
+/// activates instead, or just after, as it catches up with a dialog that came and went, gives the focus
+/// back: once only, and only soon after the hand-over, since the user may have chosen that window. A
+/// window that has just come, as one opened from the window handed the focus, ends the hand-over.
+struct FocusHandOver {
+    static constexpr std::chrono::milliseconds catchingUp{2000};
+
+    Okno* window = nullptr;
+    bool reached = false;
+    bool givenBack = false;
+    std::chrono::steady_clock::time_point at;
+
+    /// Still on its way: the window has not become the active one yet.
+    bool awaits(const Okno& candidate) const { return window == &candidate && !reached; }
+} focusGivenTo;
 
 /// As Tab does: what is typed next replaces the text of a field.
 void focusAsByTab(QWidget& widget) {
@@ -71,10 +84,19 @@ bool WindowWidget::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Resize && window_.istnieje())
         window_.drawingarea().impl().arrange();
+    if (event->type() == QEvent::Show)
+        activated_ = false;
     if (event->type() == QEvent::WindowActivate) {
-        Okno* wanted = std::exchange(focusGivenTo, nullptr);
-        if (wanted && wanted != &window_ && wanted->istnieje())
-            wanted->impl().widget().activateWindow(); // Once only: the user may have chosen this one.
+        FocusHandOver& wanted = focusGivenTo;
+        if (wanted.window == &window_)
+            wanted.reached = true;
+        else if (!std::exchange(activated_, true))
+            wanted = {};
+        else if (wanted.window && wanted.window->istnieje() && !wanted.givenBack &&
+                 std::chrono::steady_clock::now() - wanted.at < FocusHandOver::catchingUp) {
+            wanted.givenBack = true;
+            wanted.window->impl().widget().activateWindow();
+        }
         dispatch(window_, window_.setInputFocus);
     }
     return handled;
@@ -156,8 +178,8 @@ Okno::Okno() : wnetrze(std::make_unique<Impl>()) {}
 
 Okno::~Okno() {
     wnetrze->exists = false;
-    if (desktop::focusGivenTo == this)
-        desktop::focusGivenTo = nullptr;
+    if (desktop::focusGivenTo.window == this)
+        desktop::focusGivenTo = {};
     // The widgets go first, while the controls that they refer to are still there.
     if (wnetrze->drawingArea)
         delete wnetrze->drawingArea->impl().widget.data();
@@ -198,7 +220,7 @@ void Okno::destroy() {
     // manager activates the next one, which need not be this one's parent.
     const QWidget* active = QApplication::activeWindow();
     const bool wasActive =
-        !active || !active->isVisible() || active == &wnetrze->widget() || desktop::focusGivenTo == this;
+        !active || !active->isVisible() || active == &wnetrze->widget() || desktop::focusGivenTo.awaits(*this);
     wnetrze->widget().hide();
     // A parent that has gone meanwhile hands the focus on to its own.
     Okno* heir = wnetrze->parent.get();
@@ -239,7 +261,7 @@ Wymiary AppDesktop::currentSize() {
 void SetAppFocus(Okno& okno) {
     if (!okno.istnieje())
         return;
-    desktop::focusGivenTo = &okno;
+    desktop::focusGivenTo = {.window = &okno, .at = std::chrono::steady_clock::now()};
     okno.impl().widget().raise();
     okno.impl().widget().activateWindow();
 }

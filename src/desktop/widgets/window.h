@@ -43,6 +43,8 @@ private:
     void focusByKeyboard(QWidget& widget);
 
     Okno& window_;
+    /// Since it was last shown: a window that has just come is never taken for the manager's mistake.
+    bool activated_ = false;
 };
 
 /// A button with this property set to true is one that Enter stops at on its way from field to field.
