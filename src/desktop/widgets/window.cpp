@@ -219,8 +219,8 @@ void Okno::destroy() {
     // A question or a notice that has just closed over it leaves no window of ours active until the window
     // manager activates the next one, which need not be this one's parent.
     const QWidget* active = QApplication::activeWindow();
-    const bool wasActive =
-        !active || !active->isVisible() || active == &wnetrze->widget() || desktop::focusGivenTo.awaits(*this);
+    const bool wasActive = !active || !active->isVisible() || active == &wnetrze->widget() ||
+                           desktop::focusGivenTo.awaits(*this);
     wnetrze->widget().hide();
     // A parent that has gone meanwhile hands the focus on to its own.
     Okno* heir = wnetrze->parent.get();
