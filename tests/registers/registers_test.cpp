@@ -423,10 +423,6 @@ TEST_F(Registers, TextsOfMegabytesShowTheirBeginningsAndStayWholeUntilTheUserEdi
 }
 
 TEST_F(Registers, AClonedTextReadAsItsBeginningIsCopiedWholeUnlessTheUserChangesIt) {
-    // 165,536 characters, whose first 65,536, all that a record is read with, end in two blanks.
-    const std::string longAccount =
-        "replace(hex(zeroblob(32767)), '00', '12') || '  ' || hex(zeroblob(50000))";
-    const std::string megabytes = "'F' || hex(zeroblob(1000000))";
     struct Case {
         std::string table;
         std::string column;
@@ -449,17 +445,20 @@ TEST_F(Registers, AClonedTextReadAsItsBeginningIsCopiedWholeUnlessTheUserChanges
                     ElementsAre("1|123456", "1|900"));
         plan->destroy();
     };
-    for (const Case& text : {Case{"PRZELEW", "TYTULEM", megabytes}, Case{"PRZELEW", "KONTO", longAccount},
-                             Case{"PRZELEW", "NRRACH", longAccount}})
+    for (const Case& text :
+         {Case{"PRZELEW", "TYTULEM", megabytesOfText}, Case{"PRZELEW", "KONTO", longAccountCutAtBlanks},
+          Case{"PRZELEW", "NRRACH", longAccountCutAtBlanks}})
         cloneChangingAmountOnly.operator()<PlanPrzelewow>(ordinaryTransfer, text);
-    for (const Case& text : {Case{"PRZELEWP", "NAZWA", megabytes}, Case{"PRZELEWP", "KONTO", longAccount}})
+    for (const Case& text :
+         {Case{"PRZELEWP", "NAZWA", megabytesOfText}, Case{"PRZELEWP", "KONTO", longAccountCutAtBlanks}})
         cloneChangingAmountOnly.operator()<PlanPrzelewowPodatki>(taxTransfer, text);
-    for (const Case& text : {Case{"PRZELEWZ", "NAZWAZL", megabytes}, Case{"PRZELEWZ", "NRRACH", longAccount}})
+    for (const Case& text :
+         {Case{"PRZELEWZ", "NAZWAZL", megabytesOfText}, Case{"PRZELEWZ", "NRRACH", longAccountCutAtBlanks}})
         cloneChangingAmountOnly.operator()<PlanPrzelewowZUS>(zusTransfer, text);
 
     // Changed by the user, the field asks first, as in an edit.
     sql("DELETE FROM PRZELEW");
-    insert("PRZELEW", ordinaryTransfer + ", TYTULEM = " + megabytes);
+    insert("PRZELEW", ordinaryTransfer + ", TYTULEM = " + megabytesOfText);
     New<PlanPrzelewow>();
     Window(title).key(Qt::Key_F3);
     const Window clone("Klonowanie");
@@ -478,7 +477,6 @@ TEST_F(Registers, AClonedTextReadAsItsBeginningIsCopiedWholeUnlessTheUserChanges
 }
 
 TEST_F(Registers, ACloneOfATextReadAsItsBeginningIsNotStoredOnceAnotherProgramHasChangedThatBeginning) {
-    const std::string megabytes = "'F' || hex(zeroblob(1000000))";
     struct Case {
         /// Another program's, while the clone is open.
         std::string meanwhile;
@@ -491,7 +489,7 @@ TEST_F(Registers, ACloneOfATextReadAsItsBeginningIsNotStoredOnceAnotherProgramHa
           Case{"UPDATE PRZELEW SET TYTULEM = TYTULEM || 'ogon'", {"F|123456", "F|900"}}}) {
         SCOPED_TRACE(meanwhile);
         sql("DELETE FROM PRZELEW");
-        insert("PRZELEW", ordinaryTransfer + ", TYTULEM = " + megabytes);
+        insert("PRZELEW", ordinaryTransfer + ", TYTULEM = " + megabytesOfText);
         const auto plan = New<PlanPrzelewow>();
         Window(title).key(Qt::Key_F3);
         const Window clone("Klonowanie");
@@ -506,7 +504,7 @@ TEST_F(Registers, ACloneOfATextReadAsItsBeginningIsNotStoredOnceAnotherProgramHa
             EXPECT_THAT(user.notices(), ElementsAre(testing::AllOf(HasSubstr("Dane nie zostały zapisane"),
                                                                    HasSubstr("z którego skopiowano dane"))));
         else
-            EXPECT_THAT(sql("SELECT count(*) FROM PRZELEW WHERE TYTULEM = " + megabytes + " || 'ogon'"),
+            EXPECT_THAT(sql("SELECT count(*) FROM PRZELEW WHERE TYTULEM = " + megabytesOfText + " || 'ogon'"),
                         ElementsAre("2"));
         plan->destroy();
     }

@@ -284,11 +284,9 @@ void WorkArea::copyTexts(NumerRekordu record, const TekstyZRekordu& copied) {
                    "Skopiuj go ponownie.");
     for (const WartoscPola& beginning : copied.poczatki) {
         const std::string& column = table_.column(beginning.kolumna).name;
-        Statement(database_, "UPDATE " + table_.name + " SET " + column + " = (SELECT " + column + " FROM " +
-                                 table_.name + " WHERE RECNO = ?) WHERE RECNO = ?")
-            .bind(copied.rekord)
-            .bind(record)
-            .step();
+        std::string copy = "UPDATE " + table_.name + " SET " + column;
+        copy += " = (SELECT " + column + " FROM " + table_.name + " WHERE RECNO = ?) WHERE RECNO = ?";
+        Statement(database_, copy).bind(copied.rekord).bind(record).step();
     }
 }
 
