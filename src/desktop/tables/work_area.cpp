@@ -281,7 +281,7 @@ void WorkArea::copyTexts(NumerRekordu record, const TekstyZRekordu& copied) {
                         });
     if (!asRead)
         throw Blad("Rekord, z którego skopiowano dane, został w międzyczasie zmieniony lub usunięty. "
-                   "Skopiuj go ponownie.");
+                   "Sklonuj go ponownie.");
     for (const WartoscPola& beginning : copied.poczatki) {
         const std::string& column = table_.column(beginning.kolumna).name;
         std::string copy = "UPDATE " + table_.name + " SET " + column;
