@@ -125,12 +125,22 @@ void EdycjaPrzelewu::ustawPodzielonaPlatnosc(Grosze kwotaVAT, const Tekst& nip,
 
 void EdycjaPrzelewu::podzielonaPlatnosc() {
     New<OknoPodzielonejPlatnosci>(*this, kwota->pobierzDana(), pobierzPodzielonaPlatnosc(),
-                                  [this](const auto& dane) { ustawPodzielonaPlatnosc(dane); });
+                                  [this](const auto& dane) { zamienTytul(dane.tytul()); });
 }
 
 void EdycjaPrzelewu::zmianaNIP(const Tekst& nip) {
+    zamienTytul(DanePodzielonejPlatnosci::zInnymNip(tytulem->pobierzDana(), nip));
+}
+
+// Made of the beginning of a longer title, the new one would silently drop the rest: the field asks at
+// "OK", as after an edit that drops it.
+void EdycjaPrzelewu::zamienTytul(const Tekst& nowy) {
     const Tekst tytul = tytulem->pobierzDana();
-    if (const Tekst nowy = DanePodzielonejPlatnosci::zInnymNip(tytul, nip); nowy != tytul)
+    if (nowy == tytul)
+        return;
+    if (tytulem->bezReszty() || poczatekTekstu({TYTULEM, tytul}))
+        tytulem->ustawBezReszty(nowy);
+    else
         ustawTytulem(nowy);
 }
 

@@ -51,6 +51,8 @@ private:
     std::shared_ptr<const StrukturaPrzelewu> dokument() const override;
     static void ustawStrone(const std::optional<Tekst>& nazwaSkrocona, PoleTekstowe& nazwa,
                             PoleTekstowe& konto);
+    /// With a title made of the one in the field, which lacks all that that one lacks.
+    void zamienTytul(const Tekst& nowy);
 
     PoleTekstowe* nazwaOdbiorcy = nullptr;
     PoleTekstowe* rachunekOdbiorcy = nullptr;

@@ -5,6 +5,18 @@
 #include "host/przyciski.h"
 
 namespace przelewy {
+namespace {
+
+/// A caption and its field in the row at `y`.
+template <class Pole, class... Argumenty>
+Pole& wiersz(Kontrolka& okno, double y, const Tekst& opis, Argumenty&&... argumenty) {
+    auto& napis = okno.New<Napis>(Punkt{10, y}, opis);
+    Pole& pole = okno.New<Pole>(Punkt{180, y}, std::forward<Argumenty>(argumenty)...);
+    napis.opisuje(pole);
+    return pole;
+}
+
+} // namespace
 
 OknoPodzielonejPlatnosci::OknoPodzielonejPlatnosci(Okno& edytor, Grosze kwotaZaplaty,
                                                    DanePodzielonejPlatnosci dane, Odbiorca poZatwierdzeniu)
@@ -24,16 +36,11 @@ void OknoPodzielonejPlatnosci::dodajPola() {
     constexpr Wymiary rozmiarKwoty{180, 20};
     constexpr int dlugoscTekstu = 40;
     Kontrolka& okno = drawingarea();
-    const auto wiersz = [&okno](double y, const Tekst& opis) {
-        okno.New<Napis>(Punkt{10, y}, opis);
-        return Punkt{180, y};
-    };
-
-    nip = &okno.New<PoleNIPu>(wiersz(170, "NIP odbiorcy"_t), rozmiarTekstu);
-    auto& zaplata = okno.New<PoleZlotowki>(wiersz(140, "Kwota zapłaty"_t), rozmiarKwoty);
-    kwotaVAT = &okno.New<PoleZlotowki>(wiersz(110, "Kwota VAT"_t), rozmiarKwoty);
-    numerFaktury = &okno.New<PoleTekstowe>(wiersz(80, "Numer faktury"_t), rozmiarTekstu, dlugoscTekstu);
-    informacje = &okno.New<PoleTekstowe>(wiersz(50, "Informacje dodatkowe"_t), rozmiarTekstu, dlugoscTekstu);
+    nip = &wiersz<PoleNIPu>(okno, 170, "NIP odbiorcy"_t, rozmiarTekstu);
+    auto& zaplata = wiersz<PoleZlotowki>(okno, 140, "Kwota zapłaty"_t, rozmiarKwoty);
+    kwotaVAT = &wiersz<PoleZlotowki>(okno, 110, "Kwota VAT"_t, rozmiarKwoty);
+    numerFaktury = &wiersz<PoleTekstowe>(okno, 80, "Numer faktury"_t, rozmiarTekstu, dlugoscTekstu);
+    informacje = &wiersz<PoleTekstowe>(okno, 50, "Informacje dodatkowe"_t, rozmiarTekstu, dlugoscTekstu);
 
     nip->wymagane();
     zaplata.disable();
@@ -67,6 +74,12 @@ void OknoPodzielonejPlatnosci::dodajPrzyciski() {
 }
 
 bool OknoPodzielonejPlatnosci::podzielonaPlatnoscZapisz() {
+    // The parts of a long title show only their beginnings, and an edit of one would drop the rest.
+    for (PoleTekstowe* pole : {static_cast<PoleTekstowe*>(nip), numerFaktury, informacje})
+        if (!pole->zatwierdz()) {
+            SetAppFocus(*pole);
+            return false;
+        }
     const std::vector<std::pair<PoleDanych*, Tekst>> wymagane{
         {nip, "Proszę wprowadzić NIP odbiorcy"_t},
         {kwotaVAT, "Proszę wprowadzić kwotę VAT"_t},

@@ -22,6 +22,10 @@ public:
     /// The second step of `New`: builds, fills and shows the window.
     bool zbuduj();
     bool moznaZamknac() override;
+    /// Says that the fields of a new record have just been filled from the current record of the selected
+    /// work area: a text of which only the beginning was read is copied from there whole, unless the
+    /// window changes what it gives that column.
+    void zapamietajZrodlo();
 
     /// Creates the controls, and sets `Pole` and `Rozmiar`.
     virtual void TworzPola() = 0;
@@ -52,12 +56,17 @@ protected:
     void NieprawidlowePole(const Tekst& komunikat, int numerPola);
     void wybierzObszar() const;
     /// Stores `WartosciPol` into the current record of the selected work area, which the caller has
-    /// locked. A text of which only the beginning was read stays as it is stored unless the window has
-    /// changed what it gives that column.
+    /// locked. A text of which only the beginning was read stays as it is stored, or is copied whole from
+    /// the record that `zapamietajZrodlo` names, unless the window has changed what it gives that column.
     void zapiszPola();
+    /// Whether the fields give that column what they gave it when they were filled with the beginning of a
+    /// longer text: a value made of it lacks the rest.
+    bool poczatekTekstu(const WartoscPola& wartosc) const;
 
 private:
     void dodajPrzyciski();
+    /// Of the current record of the selected work area.
+    void zapamietajPoczatki();
     void wrocDoRekordu() const;
     std::vector<Tekst> stanPol() const;
     bool saNiezapisaneDane();
@@ -72,6 +81,8 @@ private:
     std::vector<Wartosc> wczytanyRekord;
     /// The values that the fields gave then to the columns whose texts were read only as beginnings.
     std::vector<WartoscPola> wartosciPoczatkow;
+    /// Those beginnings as they were read, and the record that a new one copies them from.
+    TekstyZRekordu zrodlo;
     bool zapisuje = false;
 };
 

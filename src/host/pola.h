@@ -38,8 +38,13 @@ public:
     bool brakWartosci() const override { return pobierzDana().bezTresci(); }
     Tekst stan() const override { return pobierzDana(); }
     /// Of a text longer than it shows, the field gives back only what it shows once the user has edited
-    /// that: asks first.
+    /// that: asks first. So too after `ustawBezReszty`.
     bool zatwierdz() override;
+    /// Whether what it gives lacks the rest of a longer text: the user has edited what it showed of one,
+    /// or `ustawBezReszty` set it.
+    bool bezReszty() const;
+    /// Sets a value made of one that lacked the rest of a longer text, which it lacks too.
+    void ustawBezReszty(const Tekst& tekst);
 };
 
 class PoleNIPu : public PoleTekstowe {

@@ -64,9 +64,17 @@ std::function<Wartosc()> BlokPola(Kolumna<T> kolumna) {
 /// Locks the current record against other work areas and processes, without waiting.
 [[nodiscard]] bool RecLock();
 void RecUnlock();
-/// Writes the fields of the locked current record: all of them durably, or none. An error that the disk
-/// reports once they are stored is shown to the user, and the record is current again afterwards.
-void Zapisz(const std::vector<WartoscPola>& pola);
+/// Texts that a new record copies from another record of its table, of which only their beginnings were
+/// read: each as it was read, which that record has to hold still.
+struct TekstyZRekordu {
+    NumerRekordu rekord = 0;
+    std::vector<WartoscPola> poczatki;
+};
+
+/// Writes the fields of the locked current record, and the copied texts whole: all of them durably, or
+/// none. An error that the disk reports once they are stored is shown to the user, and the record is
+/// current again afterwards.
+void Zapisz(const std::vector<WartoscPola>& pola, const TekstyZRekordu& kopie = {});
 /// Deletes the current record under its lock, or tells the user why it cannot.
 void UsunRekord();
 

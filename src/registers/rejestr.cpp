@@ -46,6 +46,7 @@ void Rejestr::klonuj() {
     DbSelectArea(WorkSpace);
     klon->wstawDane();
     klon->dopasujPola();
+    klon->zapamietajZrodlo();
 }
 
 void Rejestr::drukuj() {

@@ -243,10 +243,6 @@ TEST_F(Editors, AStoreAsksBeforeItUndoesWhatAnotherProgramChangedMeanwhile) {
 }
 
 TEST_F(Editors, ATextReadAsItsBeginningIsWrittenOnlyWhereTheUserChangedIt) {
-    // 165,536 characters, whose first 65,536, all that a record is read with, end in two blanks.
-    const std::string longAccount =
-        "replace(hex(zeroblob(32767)), '00', '12') || '  ' || hex(zeroblob(50000))";
-    const std::string megabytes = "'F' || hex(zeroblob(1000000))";
     struct Case {
         std::string table;
         std::string column;
@@ -274,18 +270,21 @@ TEST_F(Editors, ATextReadAsItsBeginningIsWrittenOnlyWhereTheUserChangedIt) {
                     ElementsAre("1|900"));
     };
     const std::string otherTitle = "'G' || hex(zeroblob(1000000))";
-    for (const Case& text : {Case{"PRZELEW", "KONTO", longAccount}, Case{"PRZELEW", "NRRACH", longAccount},
-                             Case{"PRZELEW", "RODZAJ", "'P' || hex(zeroblob(40000))"},
-                             Case{"PRZELEW", "TYTULEM", megabytes, "'G' || substr(TYTULEM, 2)", otherTitle}})
+    for (const Case& text :
+         {Case{"PRZELEW", "KONTO", longAccountCutAtBlanks}, Case{"PRZELEW", "NRRACH", longAccountCutAtBlanks},
+          Case{"PRZELEW", "RODZAJ", "'P' || hex(zeroblob(40000))"},
+          Case{"PRZELEW", "TYTULEM", megabytesOfText, "'G' || substr(TYTULEM, 2)", otherTitle}})
         changeAmountOnly.operator()<EdycjaPrzelewu>(ordinaryTransfer, text);
-    for (const Case& text : {Case{"PRZELEWP", "KONTO", longAccount},
-                             Case{"PRZELEWP", "NAZWA", megabytes, "'G' || substr(NAZWA, 2)", otherTitle}})
+    for (const Case& text :
+         {Case{"PRZELEWP", "KONTO", longAccountCutAtBlanks},
+          Case{"PRZELEWP", "NAZWA", megabytesOfText, "'G' || substr(NAZWA, 2)", otherTitle}})
         changeAmountOnly.operator()<EdycjaPrzelewuPodatki>(taxTransfer, text);
-    for (const Case& text : {Case{"PRZELEWZ", "NRRACH", longAccount},
-                             Case{"PRZELEWZ", "NAZWAZL", megabytes, "'G' || substr(NAZWAZL, 2)", otherTitle}})
+    for (const Case& text :
+         {Case{"PRZELEWZ", "NRRACH", longAccountCutAtBlanks},
+          Case{"PRZELEWZ", "NAZWAZL", megabytesOfText, "'G' || substr(NAZWAZL, 2)", otherTitle}})
         changeAmountOnly.operator()<EdycjaPrzelewuZUS>(zusTransfer, text);
 
-    sql("UPDATE FIRMA SET NAZWAPELNA = " + megabytes);
+    sql("UPDATE FIRMA SET NAZWAPELNA = " + megabytesOfText);
     desktop::editOwnFirm();
     Window("Dane firmy").type("REGON", "5");
     sql("UPDATE FIRMA SET NAZWAPELNA = 'G' || substr(NAZWAPELNA, 2)");
@@ -722,6 +721,75 @@ TEST_F(Editors, TheSplitPaymentDialogTakesTheEditorsKeys) {
         EXPECT_EQ(Window::find("Płatność podzielona"), nullptr);
     }
     EXPECT_EQ(Window("Edytor").text("Tytułem"), "/VAT/23,00/IDC/111/INV/FV 131/T/2026/TXT/reszta");
+}
+
+TEST_F(Editors, ASplitPaymentTitleMadeFromAFieldThatShowsOnlyTheBeginningOfATextAsksBeforeItDropsTheRest) {
+    const QString question = "pokazuje tylko początek";
+    const std::string record = "SELECT substr(TYTULEM, 1, 33), length(TYTULEM), KWOTA FROM PRZELEW";
+    const auto splitPayment = [](const Window& dialog) {
+        dialog.type("NIP odbiorcy", "111");
+        dialog.type("Kwota VAT", "23");
+        dialog.type("Numer faktury", "FV 1");
+    };
+
+    // The dialog's title and the one that a contractor's NIP makes, from a title read as its beginning.
+    const std::string megabytes = "'Tytuł ' || hex(zeroblob(1000000))";
+    const std::string splitMegabytes = "'/VAT/5,50/IDC/111/INV/A/TXT/' || hex(zeroblob(1000000))";
+    for (const bool fromDialog : {true, false}) {
+        sql("DELETE FROM PRZELEW");
+        insert("PRZELEW", ordinaryTransfer + ", TYTULEM = " + (fromDialog ? megabytes : splitMegabytes));
+        const Lines before = sql(record);
+        edit<EdycjaPrzelewu>();
+        const Window editor("Edytor");
+        if (fromDialog) {
+            editor.key(Qt::Key_F6);
+            splitPayment(Window("Płatność podzielona"));
+            Window("Płatność podzielona").press("OK");
+            EXPECT_THAT(editor.text("Tytułem"),
+                        testing::StartsWith("/VAT/23,00/IDC/111/INV/FV 1/TXT/Tytuł 00"));
+        } else {
+            editor.pressInMenuOf("Odbiorca", contractor);
+            Window("Wybierz kontrahenta").key(Qt::Key_End);
+            Window("Wybierz kontrahenta").key(Qt::Key_Return);
+            EXPECT_THAT(editor.text("Tytułem"), testing::StartsWith("/VAT/5,50/IDC/123/INV/A/TXT/00"));
+        }
+        editor.type("Kwota", "9");
+        user.answer("\"Tytułem\" " + question, false);
+        editor.key(Qt::Key_F2);
+        ASSERT_TRUE(editor.isOpen());
+        EXPECT_TRUE(editor.hasFocus("Tytułem"));
+        EXPECT_EQ(sql(record), before);
+
+        user.answer("\"Tytułem\" " + question, true);
+        editor.key(Qt::Key_F2);
+        EXPECT_FALSE(editor.isOpen());
+        // What a record is read with, 65,536 bytes, holds 65,535 characters of "Tytuł …", and 65,536 of the
+        // digits after "/TXT/".
+        EXPECT_THAT(sql(record), ElementsAre(fromDialog ? "/VAT/23,00/IDC/111/INV/FV 1/TXT/T|65567|900"
+                                                        : "/VAT/5,50/IDC/123/INV/A/TXT/00000|65536|900"));
+    }
+
+    // A title read whole, which the dialog's field shows only the beginning of.
+    sql("DELETE FROM PRZELEW");
+    insert("PRZELEW", ordinaryTransfer + ", TYTULEM = 'Tytuł ' || hex(zeroblob(1000))");
+    const Lines before = sql(record);
+    edit<EdycjaPrzelewu>();
+    const Window editor("Edytor");
+    editor.key(Qt::Key_F6);
+    const Window dialog("Płatność podzielona");
+    splitPayment(dialog);
+    dialog.field("Informacje dodatkowe").setFocus(Qt::TabFocusReason);
+    dialog.key(Qt::Key_End);
+    dialog.key(Qt::Key_Backspace);
+    user.answer("\"Informacje dodatkowe\" " + question, false);
+    dialog.press("OK");
+    ASSERT_TRUE(dialog.isOpen());
+    EXPECT_TRUE(dialog.hasFocus("Informacje dodatkowe"));
+    dialog.press("Anuluj");
+    EXPECT_THAT(editor.text("Tytułem"), testing::StartsWith("Tytuł 00"));
+    editor.key(Qt::Key_F10);
+    EXPECT_FALSE(editor.isOpen());
+    EXPECT_EQ(sql(record), before);
 }
 
 TEST_F(Editors, AContractorFillsTheRecipientAndASplitPaymentsNipAndIsRemembered) {

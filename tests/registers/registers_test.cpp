@@ -422,5 +422,93 @@ TEST_F(Registers, TextsOfMegabytesShowTheirBeginningsAndStayWholeUntilTheUserEdi
     EXPECT_THAT(sql("SELECT NAZWA, length(KONTO) FROM PRZELEW"), ElementsAre("Zając|2000003"));
 }
 
+TEST_F(Registers, AClonedTextReadAsItsBeginningIsCopiedWholeUnlessTheUserChangesIt) {
+    struct Case {
+        std::string table;
+        std::string column;
+        /// SQL of the text as another program wrote it.
+        std::string text;
+    };
+    const auto cloneChangingAmountOnly = [&]<class Register>(const std::string& record, const Case& text) {
+        SCOPED_TRACE(text.table + "." + text.column);
+        sql("DELETE FROM " + text.table);
+        insert(text.table, record + ", " + text.column + " = " + text.text);
+        const auto plan = New<Register>();
+        Window(title).key(Qt::Key_F3);
+        const Window clone("Klonowanie");
+        clone.type("Kwota", "9");
+        user.answer(printOffer, false);
+        clone.key(Qt::Key_F2);
+        EXPECT_FALSE(clone.isOpen());
+        EXPECT_THAT(sql("SELECT " + text.column + " = " + text.text + ", KWOTA FROM " + text.table +
+                        " ORDER BY RECNO"),
+                    ElementsAre("1|123456", "1|900"));
+        plan->destroy();
+    };
+    for (const Case& text :
+         {Case{"PRZELEW", "TYTULEM", megabytesOfText}, Case{"PRZELEW", "KONTO", longAccountCutAtBlanks},
+          Case{"PRZELEW", "NRRACH", longAccountCutAtBlanks}})
+        cloneChangingAmountOnly.operator()<PlanPrzelewow>(ordinaryTransfer, text);
+    for (const Case& text :
+         {Case{"PRZELEWP", "NAZWA", megabytesOfText}, Case{"PRZELEWP", "KONTO", longAccountCutAtBlanks}})
+        cloneChangingAmountOnly.operator()<PlanPrzelewowPodatki>(taxTransfer, text);
+    for (const Case& text :
+         {Case{"PRZELEWZ", "NAZWAZL", megabytesOfText}, Case{"PRZELEWZ", "NRRACH", longAccountCutAtBlanks}})
+        cloneChangingAmountOnly.operator()<PlanPrzelewowZUS>(zusTransfer, text);
+
+    // Changed by the user, the field asks first, as in an edit.
+    sql("DELETE FROM PRZELEW");
+    insert("PRZELEW", ordinaryTransfer + ", TYTULEM = " + megabytesOfText);
+    New<PlanPrzelewow>();
+    Window(title).key(Qt::Key_F3);
+    const Window clone("Klonowanie");
+    clone.type("Tytułem", "Zaliczka");
+    const QString question = "\"Tytułem\" pokazuje tylko początek";
+    user.answer(question, false);
+    clone.key(Qt::Key_F2);
+    EXPECT_TRUE(clone.isOpen());
+    EXPECT_THAT(sql("SELECT count(*) FROM PRZELEW"), ElementsAre("1"));
+    user.answer(question, true);
+    user.answer(printOffer, false);
+    clone.key(Qt::Key_F2);
+    EXPECT_FALSE(clone.isOpen());
+    EXPECT_THAT(sql("SELECT substr(TYTULEM, 1, 8), length(TYTULEM) FROM PRZELEW ORDER BY RECNO"),
+                ElementsAre("F0000000|2000001", "Zaliczka|8"));
+}
+
+TEST_F(Registers, ACloneOfATextReadAsItsBeginningIsNotStoredOnceAnotherProgramHasChangedThatBeginning) {
+    struct Case {
+        /// Another program's, while the clone is open.
+        std::string meanwhile;
+        /// What PRZELEW holds afterwards.
+        Lines stored;
+    };
+    for (const auto& [meanwhile, stored] :
+         {Case{"UPDATE PRZELEW SET TYTULEM = 'G' || substr(TYTULEM, 2)", {"G|123456"}},
+          Case{"DELETE FROM PRZELEW", {}},
+          Case{"UPDATE PRZELEW SET TYTULEM = TYTULEM || 'ogon'", {"F|123456", "F|900"}}}) {
+        SCOPED_TRACE(meanwhile);
+        sql("DELETE FROM PRZELEW");
+        insert("PRZELEW", ordinaryTransfer + ", TYTULEM = " + megabytesOfText);
+        const auto plan = New<PlanPrzelewow>();
+        Window(title).key(Qt::Key_F3);
+        const Window clone("Klonowanie");
+        clone.type("Kwota", "9");
+        sql(meanwhile);
+        if (stored.size() == 2)
+            user.answer(printOffer, false);
+        clone.key(Qt::Key_F2);
+        EXPECT_EQ(clone.isOpen(), stored.size() != 2);
+        EXPECT_EQ(sql("SELECT substr(TYTULEM, 1, 1), KWOTA FROM PRZELEW ORDER BY RECNO"), stored);
+        if (stored.size() != 2)
+            EXPECT_THAT(user.notices(), ElementsAre(testing::AllOf(HasSubstr("Dane nie zostały zapisane"),
+                                                                   HasSubstr("z którego skopiowano dane"))));
+        else
+            EXPECT_THAT(sql("SELECT count(*) FROM PRZELEW WHERE TYTULEM = " + megabytesOfText + " || 'ogon'"),
+                        ElementsAre("2"));
+        plan->destroy();
+    }
+}
+
 } // namespace
 } // namespace przelewy::test

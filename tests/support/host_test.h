@@ -88,4 +88,11 @@ inline const std::string zusTransfer =
     "NAZWAZL = 'Łąka s.c.', NIP = '123-456-32-18', TYPIDU = 'R', IDU = '123456785', TYP = 'U', "
     "DEKLAR = '022017', NRDEKLAR = 1, DECYZJA = 'TW/5'";
 
+// Texts as another program may write them, in SQL.
+/// 165,536 characters, whose first 65,536, all that a record is read with, end in two blanks.
+inline const std::string longAccountCutAtBlanks =
+    "replace(hex(zeroblob(32767)), '00', '12') || '  ' || hex(zeroblob(50000))";
+/// Two million and one characters.
+inline const std::string megabytesOfText = "'F' || hex(zeroblob(1000000))";
+
 } // namespace przelewy::test

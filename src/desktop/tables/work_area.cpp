@@ -177,7 +177,8 @@ bool WorkArea::lock() {
     return !eof();
 }
 
-std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& fields) {
+std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& fields,
+                                           const TekstyZRekordu& copied) {
     if (!appending())
         requireLock();
     Transaction transaction(database_, Transaction::Mode::Write);
@@ -188,6 +189,7 @@ std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& field
     if (!stored)
         throw Blad("Ten rekord został w międzyczasie usunięty.");
     update(*stored, fields);
+    copyTexts(record, copied);
     std::optional<Record> updated = read(record);
     std::optional<std::string> complaint = transaction.commit([&] {
         const std::optional<Record> back = read(record);
@@ -266,6 +268,26 @@ void WorkArea::update(const Record& stored, const std::vector<WartoscPola>& fiel
     for (const Wartosc& value : values)
         statement.bind(value);
     statement.bind(stored.number).step();
+}
+
+// Only the beginnings of these texts were read: the new record gets them whole, from the record that the
+// user saw them in, as long as it still begins them so.
+void WorkArea::copyTexts(NumerRekordu record, const TekstyZRekordu& copied) {
+    if (copied.poczatki.empty())
+        return;
+    const std::optional<Record> source = read(copied.rekord);
+    const bool asRead = source && std::ranges::all_of(copied.poczatki, [&](const WartoscPola& beginning) {
+                            return source->values[table_.indexOf(beginning.kolumna)] == beginning.wartosc;
+                        });
+    if (!asRead)
+        throw Blad("Rekord, z którego skopiowano dane, został w międzyczasie zmieniony lub usunięty. "
+                   "Sklonuj go ponownie.");
+    for (const WartoscPola& beginning : copied.poczatki) {
+        const std::string& column = table_.column(beginning.kolumna).name;
+        std::string copy = "UPDATE " + table_.name + " SET " + column;
+        copy += " = (SELECT " + column + " FROM " + table_.name + " WHERE RECNO = ?) WHERE RECNO = ?";
+        Statement(database_, copy).bind(copied.rekord).bind(record).step();
+    }
 }
 
 void WorkArea::changed() const {

@@ -60,9 +60,11 @@ public:
     /// Locks the current record and reads it again; false when it is locked elsewhere or gone.
     bool lock();
     void unlock() noexcept { lock_.reset(); }
-    /// Throws `Blad` when nothing has been stored. An error that the file reported only once the record was
-    /// stored, which the user should still hear of, is returned.
-    std::optional<std::string> store(const std::vector<WartoscPola>& fields);
+    /// Throws `Blad` when nothing has been stored, also when the record that `copied` names no longer holds
+    /// those beginnings. An error that the file reported only once the record was stored, which the user
+    /// should still hear of, is returned.
+    std::optional<std::string> store(const std::vector<WartoscPola>& fields,
+                                     const TekstyZRekordu& copied = {});
     /// Counts the stores that have succeeded.
     std::size_t storeCount() const { return storeCount_; }
     /// Deletes the locked current record and goes to its neighbour; returns as `store` does. A failure to
@@ -79,6 +81,7 @@ private:
     void requireLock() const;
     NumerRekordu insertBlank();
     void update(const Record& stored, const std::vector<WartoscPola>& fields);
+    void copyTexts(NumerRekordu record, const TekstyZRekordu& copied);
     void changed() const;
 
     Database& database_;

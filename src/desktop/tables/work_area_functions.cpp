@@ -75,10 +75,10 @@ void RecUnlock() {
         selected->unlock();
 }
 
-void Zapisz(const std::vector<WartoscPola>& pola) {
+void Zapisz(const std::vector<WartoscPola>& pola, const TekstyZRekordu& kopie) {
     const NumerObszaru obszar = Select();
     tables().unseenChange.reset();
-    const std::optional<std::string> skarga = area().store(pola);
+    const std::optional<std::string> skarga = area().store(pola, kopie);
     const std::string zapisane = "Dane zostały zapisane";
     tables().unseenChange = zapisane;
     if (!skarga)

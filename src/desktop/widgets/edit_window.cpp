@@ -52,13 +52,15 @@ bool OknoEdycji::zbuduj() {
     if (Rekord != 0) {
         wrocDoRekordu();
         wczytanyRekord = currentValues(WorkSpace.value_or(0));
-        const desktop::WorkArea& edited = desktop::tables().at(WorkSpace.value_or(0));
-        for (WartoscPola& value : WartosciPol())
-            if (edited.isBeginning(value.kolumna))
-                wartosciPoczatkow.push_back(std::move(value));
+        zapamietajPoczatki();
     }
     show();
     return true;
+}
+
+void OknoEdycji::zapamietajZrodlo() {
+    zapamietajPoczatki();
+    zrodlo.rekord = RecNo();
 }
 
 bool OknoEdycji::moznaZamknac() {
@@ -94,16 +96,35 @@ void OknoEdycji::dodajPrzyciski() {
     cancel.skrotKlawiszowy(Klawisz::F10);
 }
 
+void OknoEdycji::zapamietajPoczatki() {
+    const desktop::WorkArea& filledFrom = desktop::tables().at(Select());
+    wartosciPoczatkow.clear();
+    zrodlo = {};
+    for (WartoscPola& value : WartosciPol())
+        if (filledFrom.isBeginning(value.kolumna)) {
+            zrodlo.poczatki.emplace_back(value).wartosc = filledFrom.value(value.kolumna);
+            wartosciPoczatkow.push_back(std::move(value));
+        }
+}
+
 // Written back, such a text would lose all of it that was not read, and, after the question about a change
 // made meanwhile, that change too.
 void OknoEdycji::zapiszPola() {
     std::vector<WartoscPola> values = WartosciPol();
-    std::erase_if(values, [this](const WartoscPola& value) {
-        return std::ranges::any_of(wartosciPoczatkow, [&](const WartoscPola& asFilled) {
-            return asFilled.kolumna == value.kolumna && asFilled.wartosc == value.wartosc;
-        });
+    TekstyZRekordu copied{zrodlo.rekord, {}};
+    if (copied.rekord != 0)
+        for (const WartoscPola& value : values)
+            if (poczatekTekstu(value))
+                copied.poczatki.push_back(
+                    *std::ranges::find(zrodlo.poczatki, value.kolumna, &WartoscPola::kolumna));
+    std::erase_if(values, [this](const WartoscPola& value) { return poczatekTekstu(value); });
+    Zapisz(values, copied);
+}
+
+bool OknoEdycji::poczatekTekstu(const WartoscPola& wartosc) const {
+    return std::ranges::any_of(wartosciPoczatkow, [&](const WartoscPola& asFilled) {
+        return asFilled.kolumna == wartosc.kolumna && asFilled.wartosc == wartosc.wartosc;
     });
-    Zapisz(values);
 }
 
 void OknoEdycji::wrocDoRekordu() const {

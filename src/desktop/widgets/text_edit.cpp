@@ -61,8 +61,13 @@ Tekst TextEdit::value() const {
     return edited() ? fromQt(text()) : given_;
 }
 
+void TextEdit::setValueWithoutTheRest(const Tekst& value) {
+    setValue(value);
+    setWithoutTheRest_ = true;
+}
+
 bool TextEdit::mayDropTheRest(const QWidget& field) const {
-    if (!onlyBeginningShown_ || !edited())
+    if (!dropsTheRest())
         return true;
     QString caption;
     if (const QWidget* window = field.parentWidget())

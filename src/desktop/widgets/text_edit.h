@@ -20,8 +20,13 @@ public:
     void setValue(const Tekst& value);
     Tekst value() const;
     bool edited() const { return text() != shown_; }
-    /// When the user has edited the beginning of a longer text, which would drop the rest, asks whether
-    /// to; true when nothing is dropped or the user agrees. `field` is the widget that a caption names.
+    /// Takes a value made of one that lacked the rest of a longer text, which this one lacks too.
+    void setValueWithoutTheRest(const Tekst& value);
+    /// Whether the value lacks the rest of a longer text that the field was given: the user has edited
+    /// the beginning that it showed, or it was set without the rest.
+    bool dropsTheRest() const { return setWithoutTheRest_ || (onlyBeginningShown_ && edited()); }
+    /// When the value drops the rest of a longer text, asks whether to; true when nothing is dropped or
+    /// the user agrees. `field` is the widget that a caption names.
     bool mayDropTheRest(const QWidget& field) const;
 
     /// What is typed has to match the pattern whole.
@@ -41,6 +46,8 @@ private:
     Tekst given_;
     QString shown_;
     bool onlyBeginningShown_ = false;
+    /// Once set, for good: whatever is made of such a value lacks the rest too.
+    bool setWithoutTheRest_ = false;
     /// The last text that was admitted, which is what an edit starts from.
     QString admitted_;
 };

@@ -138,6 +138,14 @@ bool PoleTekstowe::zatwierdz() {
     return widgetOf<TextEdit>(*this).mayDropTheRest(widgetOf(*this));
 }
 
+bool PoleTekstowe::bezReszty() const {
+    return widgetOf<TextEdit>(*this).dropsTheRest();
+}
+
+void PoleTekstowe::ustawBezReszty(const Tekst& tekst) {
+    widgetOf<TextEdit>(*this).setValueWithoutTheRest(tekst);
+}
+
 PoleNIPu::PoleNIPu(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
     : PoleTekstowe(rodzic, pozycja, rozmiar, 20) {
     widgetOf<TextEdit>(*this).useCapitals();
