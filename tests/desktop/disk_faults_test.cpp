@@ -121,75 +121,39 @@ private:
         return result;
     }
 
+    /// The real file's method, unless the disk strikes at this call.
+    template <auto method, Call call, int failure, typename... Arguments>
+    static int faulty(sqlite3_file* file, Arguments... arguments) {
+        return strikes(call) ? failure : (realOf(file)->pMethods->*method)(realOf(file), arguments...);
+    }
+
+    template <auto method, typename... Arguments>
+    static int passOn(sqlite3_file* file, Arguments... arguments) {
+        return (realOf(file)->pMethods->*method)(realOf(file), arguments...);
+    }
+
+    using M = sqlite3_io_methods;
     static constexpr sqlite3_io_methods methods{
         .iVersion = 3,
-        .xClose = [](sqlite3_file* file) { return realOf(file)->pMethods->xClose(realOf(file)); },
+        .xClose = passOn<&M::xClose>,
         // SQLite takes an EIO of a read for a damaged file system.
-        .xRead =
-            [](sqlite3_file* file, void* data, int size, sqlite3_int64 offset) {
-                return strikes(Call::Read) ? SQLITE_IOERR_CORRUPTFS
-                                           : realOf(file)->pMethods->xRead(realOf(file), data, size, offset);
-            },
-        .xWrite =
-            [](sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
-                return strikes(Call::Write)
-                           ? SQLITE_IOERR_WRITE
-                           : realOf(file)->pMethods->xWrite(realOf(file), data, size, offset);
-            },
-        .xTruncate =
-            [](sqlite3_file* file, sqlite3_int64 size) {
-                return strikes(Call::Truncate) ? SQLITE_IOERR_TRUNCATE
-                                               : realOf(file)->pMethods->xTruncate(realOf(file), size);
-            },
-        .xSync =
-            [](sqlite3_file* file, int flags) {
-                return strikes(Call::Sync) ? SQLITE_IOERR_FSYNC
-                                           : realOf(file)->pMethods->xSync(realOf(file), flags);
-            },
-        .xFileSize =
-            [](sqlite3_file* file, sqlite3_int64* size) {
-                return realOf(file)->pMethods->xFileSize(realOf(file), size);
-            },
-        .xLock =
-            [](sqlite3_file* file, int level) {
-                return strikes(Call::Fcntl) ? SQLITE_IOERR_LOCK
-                                            : realOf(file)->pMethods->xLock(realOf(file), level);
-            },
-        .xUnlock =
-            [](sqlite3_file* file, int level) {
-                return strikes(Call::Fcntl) ? SQLITE_IOERR_UNLOCK
-                                            : realOf(file)->pMethods->xUnlock(realOf(file), level);
-            },
-        .xCheckReservedLock =
-            [](sqlite3_file* file, int* reserved) {
-                return strikes(Call::Fcntl)
-                           ? SQLITE_IOERR_CHECKRESERVEDLOCK
-                           : realOf(file)->pMethods->xCheckReservedLock(realOf(file), reserved);
-            },
-        .xFileControl =
-            [](sqlite3_file* file, int operation, void* argument) {
-                return realOf(file)->pMethods->xFileControl(realOf(file), operation, argument);
-            },
-        .xSectorSize = [](sqlite3_file* file) { return realOf(file)->pMethods->xSectorSize(realOf(file)); },
-        .xDeviceCharacteristics =
-            [](sqlite3_file* file) { return realOf(file)->pMethods->xDeviceCharacteristics(realOf(file)); },
-        .xShmMap =
-            [](sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
-                return realOf(file)->pMethods->xShmMap(realOf(file), region, size, extend, memory);
-            },
-        .xShmLock =
-            [](sqlite3_file* file, int offset, int count, int flags) {
-                return realOf(file)->pMethods->xShmLock(realOf(file), offset, count, flags);
-            },
+        .xRead = faulty<&M::xRead, Call::Read, SQLITE_IOERR_CORRUPTFS>,
+        .xWrite = faulty<&M::xWrite, Call::Write, SQLITE_IOERR_WRITE>,
+        .xTruncate = faulty<&M::xTruncate, Call::Truncate, SQLITE_IOERR_TRUNCATE>,
+        .xSync = faulty<&M::xSync, Call::Sync, SQLITE_IOERR_FSYNC>,
+        .xFileSize = passOn<&M::xFileSize>,
+        .xLock = faulty<&M::xLock, Call::Fcntl, SQLITE_IOERR_LOCK>,
+        .xUnlock = faulty<&M::xUnlock, Call::Fcntl, SQLITE_IOERR_UNLOCK>,
+        .xCheckReservedLock = faulty<&M::xCheckReservedLock, Call::Fcntl, SQLITE_IOERR_CHECKRESERVEDLOCK>,
+        .xFileControl = passOn<&M::xFileControl>,
+        .xSectorSize = passOn<&M::xSectorSize>,
+        .xDeviceCharacteristics = passOn<&M::xDeviceCharacteristics>,
+        .xShmMap = passOn<&M::xShmMap>,
+        .xShmLock = passOn<&M::xShmLock>,
         .xShmBarrier = [](sqlite3_file* file) { realOf(file)->pMethods->xShmBarrier(realOf(file)); },
-        .xShmUnmap = [](sqlite3_file* file,
-                        int remove) { return realOf(file)->pMethods->xShmUnmap(realOf(file), remove); },
-        .xFetch =
-            [](sqlite3_file* file, sqlite3_int64 offset, int size, void** page) {
-                return realOf(file)->pMethods->xFetch(realOf(file), offset, size, page);
-            },
-        .xUnfetch = [](sqlite3_file* file, sqlite3_int64 offset,
-                       void* page) { return realOf(file)->pMethods->xUnfetch(realOf(file), offset, page); },
+        .xShmUnmap = passOn<&M::xShmUnmap>,
+        .xFetch = passOn<&M::xFetch>,
+        .xUnfetch = passOn<&M::xUnfetch>,
     };
 
     static inline FaultyDisk* active_ = nullptr;

@@ -125,6 +125,11 @@ int execDialog(QDialog& dialog) {
 }
 
 void showFocusFromTheStart(QWidget& window) {
+    // A dialog may be run more than once, and needs one filter.
+    constexpr const char* showsFocus = "showsFocusFromTheStart";
+    if (window.property(showsFocus).toBool())
+        return;
+    window.setProperty(showsFocus, true);
     window.installEventFilter(new FocusFrameFromTheStart(&window));
 }
 
