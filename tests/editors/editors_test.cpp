@@ -456,8 +456,10 @@ TEST_F(Editors, AfterAnInsertionTheFocusIsOnTheFirstFieldPastThoseThatItFilled) 
 // Enter on an insertion's button used to open its menu with the own firm chosen, and the next Enter put
 // the firm over what the user had typed, also after Esc out of a picker. Now Enter passes the button by as
 // it passes a field, Space opens the menu with no entry chosen, and Esc out of the menu or a picker goes on
-// to the field after the button.
-TEST_F(Editors, NoEnterAndNoEscInsertsOverWhatWasTyped) {
+// to the field after the button. Tab in the open menu used to highlight its first entry and Shift+Tab its
+// last, for the Enter that followed to insert the firm or open a picker; now they leave the menu as they
+// leave the button.
+TEST_F(Editors, NoEnterTabOrEscInsertsOverWhatWasTyped) {
     struct Case {
         QString editor, button, first, second, letter, picker, next;
     };
@@ -517,6 +519,33 @@ TEST_F(Editors, NoEnterAndNoEscInsertsOverWhatWasTyped) {
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_TRUE(editor.hasFocus(next)) << "after Esc out of the menu";
         EXPECT_EQ(typed(), asTyped);
+
+        struct Leaving {
+            Qt::Key highlight, leave;
+            QString after;
+        };
+        for (const auto& [highlight, leave, after] :
+             {Leaving{Qt::Key_unknown, Qt::Key_Tab, next}, Leaving{Qt::Key_Down, Qt::Key_Backtab, second}}) {
+            SCOPED_TRACE(leave == Qt::Key_Tab ? "Tab" : "Down, Shift+Tab");
+            editor.field(next).setFocus(Qt::TabFocusReason);
+            editor.key(Qt::Key_Backtab);
+            ASSERT_TRUE(editor.hasFocus(button));
+            QTest::keyClick(editor.widget().focusWidget(), Qt::Key_Space);
+            if (highlight != Qt::Key_unknown)
+                keyInMenu(highlight);
+            keyInMenu(leave);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_TRUE(editor.hasFocus(after));
+            // The Enter that goes on from there, to the menu if it is still open, as the keyboard's would.
+            auto* stillOpen = QApplication::activePopupWidget();
+            QTest::keyClick(stillOpen ? stillOpen : editor.widget().focusWidget(), Qt::Key_Return);
+            settle();
+            if (const auto* opened = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << opened->windowTitle().toStdString() << " opened";
+                Window(opened->windowTitle()).key(Qt::Key_Escape);
+            }
+            EXPECT_EQ(typed(), asTyped);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "desktop/widgets/window.h"
 #include "host/przyciski.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -39,7 +40,8 @@ protected:
 };
 
 /// Qt's menu highlights its first entry on the first Enter and chooses it on the second: two Enters too many
-/// would insert what nobody chose.
+/// would insert what nobody chose. Tab and Shift+Tab it takes for Down and Up, so that the Enter meant for
+/// the next field would choose an entry too.
 class Menu : public QMenu {
 public:
     /// Lives with its button, whose window runs the entries and `onEscape`.
@@ -52,6 +54,14 @@ protected:
             event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
         if (chooses && !activeAction())
             return;
+        if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+            // The user leaves the button for the next field, or the one before it: the menu goes as if it
+            // had never opened, and the key moves the focus on from the button.
+            close();
+            QKeyEvent onTheButton(event->type(), event->key(), event->modifiers(), event->text());
+            QCoreApplication::sendEvent(button_.widget, &onTheButton);
+            return;
+        }
         QMenu::keyPressEvent(event);
         if (event->key() == Qt::Key_Escape)
             button_.run(onEscape_);
