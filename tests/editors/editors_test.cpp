@@ -546,6 +546,16 @@ TEST_F(Editors, NoEnterTabOrEscInsertsOverWhatWasTyped) {
             }
             EXPECT_EQ(typed(), asTyped);
         }
+        // An arrow and then Space choose the entry, as an arrow and Enter do.
+        editor.field(next).setFocus(Qt::TabFocusReason);
+        editor.key(Qt::Key_Backtab);
+        QTest::keyClick(editor.widget().focusWidget(), Qt::Key_Space);
+        keyInMenu(Qt::Key_Down);
+        keyInMenu(Qt::Key_Space);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (const auto* opened = QApplication::activeModalWidget())
+            Window(opened->windowTitle()).key(Qt::Key_Escape);
+        EXPECT_NE(typed(), asTyped) << "Down and Space insert the first entry";
     }
 }
 

@@ -54,6 +54,12 @@ protected:
             event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
         if (chooses && !activeAction())
             return;
+        if (event->key() == Qt::Key_Space) {
+            // Qt's style leaves Space alone in a menu; here it chooses the highlighted entry, as Enter does.
+            QKeyEvent enter(event->type(), Qt::Key_Return, event->modifiers());
+            QMenu::keyPressEvent(&enter);
+            return;
+        }
         if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
             // The user leaves the button for the next field, or the one before it: the menu goes as if it
             // had never opened, and the key moves the focus on from the button.
