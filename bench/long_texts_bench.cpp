@@ -117,5 +117,16 @@ void Print(benchmark::State& state) {
 }
 BENCHMARK(Print)->DenseRange(ordinary, tenMegabytesEach)->UseRealTime();
 
+/// What a deletion reads of the record before its question, and again under its lock: every byte.
+void DigestOfTheRecord(benchmark::State& state) {
+    const desktop::Host host(folderWith(state.range(0)));
+    const OtwartyZbior table("PRZELEW");
+    DbGoBottom();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SkrotRekordu());
+    label(state);
+}
+BENCHMARK(DigestOfTheRecord)->DenseRange(ordinary, tenMegabytesEach)->UseRealTime();
+
 } // namespace
 } // namespace przelewy

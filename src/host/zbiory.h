@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -75,8 +76,12 @@ struct TekstyZRekordu {
 /// none. An error that the disk reports once they are stored is shown to the user, and the record is
 /// current again afterwards.
 void Zapisz(const std::vector<WartoscPola>& pola, const TekstyZRekordu& kopie = {});
-/// Deletes the current record under its lock, or tells the user why it cannot.
-void UsunRekord();
+/// Of every byte of the current record as its table holds it now: another value once another window or
+/// program has changed the record.
+std::uint64_t SkrotRekordu();
+/// Deletes the current record under its lock, or tells the user why it cannot. With `skrot`, as
+/// `SkrotRekordu` gave it when the user was asked, a record that has changed since is left as it is now.
+void UsunRekord(std::optional<std::uint64_t> skrot = std::nullopt);
 
 namespace warunek {
 

@@ -58,6 +58,8 @@ void Rejestr::usun() {
     if (!wybierzBiezacy() || Bof())
         return;
     const NumerRekordu wybrany = RecNo();
+    // What the user agrees to delete is the record as it is now.
+    const std::uint64_t jakPokazany = SkrotRekordu();
     if (!Pytanie("Czy na pewno chcesz usunąć wybrany przelew?"_t))
         return;
     // Other windows ran under the question, and may have moved the selection.
@@ -68,7 +70,7 @@ void Rejestr::usun() {
         Niepowodzenie("Nie można usunąć rekordu.\n"_t + OpisBledu(blad));
         return;
     }
-    UsunRekord();
+    UsunRekord(jakPokazany);
 }
 
 void Rejestr::filtruj() {

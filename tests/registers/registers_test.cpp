@@ -117,8 +117,65 @@ TEST_F(Registers, ARowThatAnotherProgramHasDeletedIsNeitherEditedNorReplacedByIt
         DbGoBottom();
     });
     window.press("Usuń");
-    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("usunięty")));
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Ten rekord został w międzyczasie usunięty.")));
     EXPECT_THAT(window.column(1), ElementsAre("3,00"));
+}
+
+TEST_F(Registers, ATransferChangedUnderTheDeletionsQuestionIsKeptAndShownAsItIsNow) {
+    const auto editInASecondWindow = [&] {
+        const auto second = New<PlanPrzelewow>();
+        second->setTitle("Drugi"_t);
+        Window("Drugi").key(Qt::Key_F4);
+        const Window editor("Edycja przelewu");
+        editor.type("Kwota", "9");
+        editor.key(Qt::Key_F2);
+        second->destroy();
+    };
+    const auto meanwhileSql = [&](std::string statement) { return [&, statement] { sql(statement); }; };
+    const auto ordinary = [] { return New<PlanPrzelewow>(); };
+    const std::string longTitle = ordinaryTransfer + ", TYTULEM = " + megabytesOfText;
+    struct Case {
+        std::string what;
+        std::function<std::shared_ptr<Plan>()> open;
+        std::string table;
+        std::string record;
+        std::function<void()> meanwhile;
+        /// The amount that the register shows of the record kept; empty when it is deleted.
+        std::string shown;
+    };
+    for (const Case& test : {
+             Case{"ordinary", ordinary, "PRZELEW", ordinaryTransfer,
+                  meanwhileSql("UPDATE PRZELEW SET KWOTA = 900"), "9,00"},
+             Case{"tax", [] { return New<PlanPrzelewowPodatki>(); }, "PRZELEWP", taxTransfer,
+                  meanwhileSql("UPDATE PRZELEWP SET KWOTA = 900"), "9,00"},
+             Case{"ZUS", [] { return New<PlanPrzelewowZUS>(); }, "PRZELEWZ", zusTransfer,
+                  meanwhileSql("UPDATE PRZELEWZ SET KWOTA = 900"), "9,00"},
+             Case{"our second window", ordinary, "PRZELEW", ordinaryTransfer, editInASecondWindow, "9,00"},
+             // One byte beyond the beginning that a record is read with, the length kept.
+             Case{"a text beyond its beginning", ordinary, "PRZELEW", longTitle,
+                  meanwhileSql("UPDATE PRZELEW SET TYTULEM = "
+                               "substr(TYTULEM, 1, 100000) || 'G' || substr(TYTULEM, 100002)"),
+                  "1 234,56"},
+             Case{"stored again as it was", ordinary, "PRZELEW", longTitle,
+                  meanwhileSql("UPDATE PRZELEW SET KWOTA = KWOTA, TYTULEM = TYTULEM"), ""},
+         }) {
+        SCOPED_TRACE(test.what);
+        sql("DELETE FROM " + test.table);
+        insert(test.table, test.record);
+        const auto plan = test.open();
+        const Window window(title);
+        user.answer(deleteQuestion, true, test.meanwhile);
+        window.key(Qt::Key_F8);
+        if (test.shown.empty()) {
+            EXPECT_THAT(sql("SELECT count(*) FROM " + test.table), ElementsAre("0"));
+            EXPECT_THAT(user.notices(), IsEmpty());
+        } else {
+            EXPECT_THAT(sql("SELECT count(*) FROM " + test.table), ElementsAre("1"));
+            EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Rekord nie został usunięty")));
+            EXPECT_THAT(window.currentRow(), HasSubstr("|" + test.shown + "|"));
+        }
+        plan->destroy();
+    }
 }
 
 TEST_F(Registers, ARowThatAnotherProgramChangesIsShownChangedAtTheNextMove) {

@@ -187,6 +187,32 @@ std::string TextColumn::beginning(NumerRekordu row, std::size_t bytes) {
     return text;
 }
 
+void TextColumn::addTo(Digest& digest, NumerRekordu row) {
+    constexpr std::size_t piece = 65536;
+    const std::size_t size = this->size(row);
+    digest.add(std::uint64_t{size});
+    std::string bytes;
+    for (std::size_t offset = 0; offset < size; offset += bytes.size()) {
+        bytes.resize(std::min(piece, size - offset));
+        database_.check(sqlite3_blob_read(blob_.get(), bytes.data(), static_cast<int>(bytes.size()),
+                                          static_cast<int>(offset)));
+        digest.add(bytes);
+    }
+}
+
+void Digest::add(std::string_view bytes) {
+    constexpr std::uint64_t prime = 1099511628211U;
+    for (const char byte : bytes)
+        value_ = (value_ ^ static_cast<unsigned char>(byte)) * prime;
+}
+
+void Digest::add(std::uint64_t number) {
+    std::string bytes;
+    for (int shift = 0; shift < 64; shift += 8)
+        bytes += static_cast<char>((number >> shift) & 0xFF);
+    add(bytes);
+}
+
 Transaction::Transaction(Database& database, Mode mode)
     : database_(database), open_(sqlite3_get_autocommit(database.connection_.get()) != 0) {
     if (open_)

@@ -68,6 +68,19 @@ private:
     bool stepped_ = false;
 };
 
+/// FNV-1a of the bytes added to it: two records that differ in any byte differ in it, but for a chance of
+/// one in 2^64.
+class Digest {
+public:
+    void add(std::string_view bytes);
+    /// As eight bytes, so that a length put before each piece keeps "ab", "c" apart from "a", "bc".
+    void add(std::uint64_t number);
+    std::uint64_t value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14695981039346656037U;
+};
+
 /// Reads the beginnings of the texts of one column, a row at a time, without reading the rest of them,
 /// as a query would. Only within a transaction, which it keeps open for reading until it goes.
 class TextColumn {
@@ -78,6 +91,8 @@ public:
     std::size_t size(NumerRekordu row);
     /// At most `bytes` bytes of the row's text in UTF-8, ending with a whole character.
     std::string beginning(NumerRekordu row, std::size_t bytes);
+    /// The row's whole text, with its length before it, read a piece at a time.
+    void addTo(Digest& digest, NumerRekordu row);
 
 private:
     Database& database_;

@@ -205,10 +205,46 @@ std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& field
     return complaint;
 }
 
-std::optional<std::string> WorkArea::remove() {
+// A text may be megabytes long, so each is added to the digest a piece at a time, and never held whole.
+std::optional<std::uint64_t> WorkArea::digest(NumerRekordu record) {
+    const Transaction snapshot(database_, Transaction::Mode::Read);
+    std::string others = "RECNO";
+    int fields = 1;
+    std::vector<TextColumn> texts;
+    for (const Column& column : table_.columns)
+        if (std::holds_alternative<Tekst>(column.blank)) {
+            texts.emplace_back(database_, table_.name, column.name);
+        } else {
+            others += ", quote(" + column.name + ")";
+            ++fields;
+        }
+    Statement row(database_, "SELECT " + others + " FROM " + table_.name + " WHERE RECNO = ?");
+    if (!row.bind(record).step())
+        return std::nullopt;
+    Digest digest;
+    for (int index = 0; index < fields; ++index) {
+        digest.add(std::uint64_t{row.text(index).size()});
+        digest.add(row.text(index));
+    }
+    for (TextColumn& text : texts)
+        text.addTo(digest, record);
+    return digest.value();
+}
+
+std::optional<std::string> WorkArea::remove(std::optional<std::uint64_t> asAskedAbout) {
     requireLock();
     Transaction transaction(database_, Transaction::Mode::Write);
     const NumerRekordu record = number();
+    // Whatever changed since the question would go with the record unseen: the user sees it first.
+    if (asAskedAbout)
+        if (const std::optional<std::uint64_t> now = digest(record); now != asAskedAbout) {
+            goTo(record);
+            if (!now)
+                throw Blad("Ten rekord został w międzyczasie usunięty.");
+            throw ChangedMeanwhile(
+                "Rekord nie został usunięty: został w międzyczasie zmieniony w innym oknie "
+                "lub przez innego użytkownika.");
+        }
     Statement(database_, "DELETE FROM " + table_.name + " WHERE RECNO = ?").bind(record).step();
     std::optional<std::string> complaint = transaction.commit([&] { return !read(record); });
     // The record is gone, and a failure to read its neighbour is told as one that followed the deletion.

@@ -2,6 +2,7 @@
 
 #include "desktop/tables/record_lock.h"
 #include "desktop/tables/record_sequence.h"
+#include "host/blad.h"
 
 #include <functional>
 
@@ -9,6 +10,12 @@ namespace przelewy::desktop {
 
 /// Ends the complaint about a read that failed once a change had reached the file.
 inline constexpr char staleView[] = "Okno może pokazywać dane sprzed tej zmiany.";
+
+/// A deletion refused because the record is no longer as the user was asked about it.
+class ChangedMeanwhile : public Blad {
+public:
+    using Blad::Blad;
+};
 
 /// One opening of a table. It holds a copy of its current record, made when it went there.
 class WorkArea {
@@ -67,9 +74,13 @@ public:
                                      const TekstyZRekordu& copied = {});
     /// Counts the stores that have succeeded.
     std::size_t storeCount() const { return storeCount_; }
+    /// Of every byte of the record as the database holds it now, its texts whole; none when it is gone.
+    std::optional<std::uint64_t> digest(NumerRekordu record);
     /// Deletes the locked current record and goes to its neighbour; returns as `store` does. A failure to
-    /// read the neighbour comes after the deletion, so it is returned too, ending with `staleView`.
-    std::optional<std::string> remove();
+    /// read the neighbour comes after the deletion, so it is returned too, ending with `staleView`. With
+    /// `asAskedAbout`, a record whose `digest` differs from it is read anew and left, and the refusal
+    /// thrown is `ChangedMeanwhile`.
+    std::optional<std::string> remove(std::optional<std::uint64_t> asAskedAbout = std::nullopt);
 
 private:
     bool appending() const { return current_ && current_->number == 0; }

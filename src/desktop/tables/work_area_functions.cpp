@@ -95,13 +95,23 @@ void Zapisz(const std::vector<WartoscPola>& pola, const TekstyZRekordu& kopie) {
     }
 }
 
-void UsunRekord() {
+std::uint64_t SkrotRekordu() {
+    const std::optional<std::uint64_t> skrot = area().digest(RecNo());
+    if (!skrot)
+        throw Blad("Ten rekord został w międzyczasie usunięty.");
+    return *skrot;
+}
+
+void UsunRekord(std::optional<std::uint64_t> skrot) {
     const std::string usuniety = "Rekord został usunięty";
     tables().unseenChange.reset();
     std::optional<std::string> skarga;
     try {
         const BlokadaRekordu lock;
-        skarga = area().remove();
+        skarga = area().remove(skrot);
+    } catch (const desktop::ChangedMeanwhile& refusal) {
+        Niepowodzenie(OpisBledu(refusal));
+        return;
     } catch (const Blad& error) {
         Niepowodzenie("Nie można usunąć rekordu.\n"_t + OpisBledu(error));
         return;
