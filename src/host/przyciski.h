@@ -72,9 +72,9 @@ public:
     /// A tilde marks the entry's keyboard letter.
     void addItem(Tekst napis, Akcja akcja) { pozycje.emplace_back(std::move(napis), std::move(akcja)); }
     /// Opens the menu under its parent and returns at once; the menu no longer needs this object. It
-    /// opens with no entry highlighted, and Enter chooses only one that an arrow key has highlighted;
-    /// an entry's letter chooses it at once. Tab and Shift+Tab close it with nothing chosen and move the
-    /// focus on from its parent, as they would have without the menu.
+    /// opens with no entry highlighted, and Enter or Space chooses only one that an arrow key has
+    /// highlighted; an entry's letter chooses it at once. Tab and Shift+Tab close it with nothing chosen and
+    /// move the focus on from its parent, as they would have without the menu.
     void popUp() const;
 
 private:
