@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QToolTip>
 
 namespace przelewy::test {
 namespace {
@@ -119,6 +120,40 @@ TEST_F(Printing, EnterFromTheLastFieldComesToDrukuj) {
     });
     print();
     EXPECT_THAT(printouts(), SizeIs(1));
+}
+
+// A measured shift is often "1,5", and a settings file may be edited by hand: neither moves the form 15 mm.
+TEST_F(Printing, AShiftStaysInWholeMillimetresAndACommaNeverMakesItTenTimesAsFar) {
+    writeFile(path("MOSTAV.ini"), "[Kalibracja]\nNadruk 4 przelewów na 1 stronie=1.5,-2.5\n\n"
+                                  "[MOSTAV]\nTypPrzelewu=Nadruk 4 przelewów na 1 stronie\n");
+    user.when(printerDialog, [](const Window& dialog) {
+        EXPECT_EQ(dialog.text("Przesunięcie w prawo"), "1");
+        EXPECT_EQ(dialog.text("Przesunięcie w górę"), "-2");
+        dialog.type("Przesunięcie w prawo", "0");
+        dialog.type("Przesunięcie w górę", "0");
+        dialog.press("Drukuj");
+    });
+    print();
+    const auto firstCharacter = [&] {
+        const std::filesystem::path printout = printouts().at(0);
+        const Prostokat box = Pdf(printout).characters().front().box;
+        std::filesystem::remove(printout);
+        return box;
+    };
+    const Prostokat unshifted = firstCharacter();
+
+    user.when(printerDialog, [](const Window& dialog) {
+        dialog.type("Przesunięcie w prawo", "1,5");
+        EXPECT_EQ(dialog.text("Przesunięcie w prawo"), "1");
+        EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("liczbę całkowitą"));
+        dialog.type("Przesunięcie w górę", "-2.5");
+        dialog.press("Drukuj");
+    });
+    print();
+    EXPECT_THAT(readFile(path("MOSTAV.ini")), HasSubstr("\nNadruk 4 przelewów na 1 stronie=1,-2\n"));
+    const Prostokat shifted = firstCharacter();
+    EXPECT_NEAR(shifted.x1 - unshifted.x1, 10, 0.5);
+    EXPECT_NEAR(shifted.y1 - unshifted.y1, -20, 0.5);
 }
 
 // Both open with the focus on "Drukuj", where Enter prints at once: the frame shows it from the start.
