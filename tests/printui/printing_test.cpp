@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
 #include <QToolTip>
 
 namespace przelewy::test {
@@ -154,6 +155,45 @@ TEST_F(Printing, AShiftStaysInWholeMillimetresAndACommaNeverMakesItTenTimesAsFar
     const Prostokat shifted = firstCharacter();
     EXPECT_NEAR(shifted.x1 - unshifted.x1, 10, 0.5);
     EXPECT_NEAR(shifted.y1 - unshifted.y1, -20, 0.5);
+}
+
+// Qt's dialog took the first Enter for "OK", past "Podajnik" and "Liczba kopii".
+TEST_F(Printing, EnterInThePrintersPropertiesGoesFromFieldToFieldAndThenToOK) {
+    // On a real screen, once the window manager has given it the focus. Qt counts a dialog as active as soon
+    // as the window that it belongs to is, so that is not enough to wait for.
+    const auto focused = [](const Window& window) {
+        constexpr int patienceMs = 5000;
+        return QTest::qWaitFor([&] { return window.widget().isActiveWindow(); }, patienceMs);
+    };
+    user.when(printerDialog, [&](const Window& dialog) {
+        EXPECT_TRUE(focused(dialog));
+        dialog.key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(dialog.hasFocus("Właściwości"));
+        if (dialog.hasFocus("Właściwości"))
+            dialog.key(Qt::Key_Return);
+        dialog.choose("Typ wydruku", "Wydruk 4 przelewów na 2 stronach");
+        dialog.press("Drukuj");
+    });
+    user.when("Właściwości: ", [&](const Window& setup) {
+        EXPECT_TRUE(focused(setup));
+        for (const QString field : {"Papier", "Podajnik", "Liczba kopii"}) {
+            ASSERT_TRUE(setup.isOpen()) << "closed before " << field.toStdString();
+            EXPECT_TRUE(setup.showsItsFocus()) << field.toStdString();
+            EXPECT_TRUE(setup.hasFocus(field)) << field.toStdString();
+            if (field == "Liczba kopii")
+                setup.type(field, "2");
+            setup.key(Qt::Key_Return);
+        }
+        ASSERT_TRUE(setup.isOpen()) << "closed before OK";
+        EXPECT_TRUE(setup.showsItsFocus());
+        EXPECT_TRUE(setup.hasFocus("OK"));
+        setup.key(Qt::Key_Return);
+        EXPECT_FALSE(setup.isOpen());
+        if (setup.isOpen())
+            setup.press("Anuluj");
+    });
+    print();
+    EXPECT_EQ(Pdf(printouts().at(0)).pageCount(), 4) << "two copies of two sheets";
 }
 
 // Both open with the focus on "Drukuj", where Enter prints at once: the frame shows it from the start.
