@@ -69,6 +69,45 @@ TEST_F(Widgets, AnAmountIsReadAsItIsShown) {
     EXPECT_EQ(field.pobierzDana(), Grosze{-12345670});
 }
 
+// A measured shift is often "1,5": had the comma gone alone, the form would land at 15.
+TEST_F(Widgets, AWholeNumberRefusesADecimalCommaVisiblyAndAllTypedAfterIt) {
+    auto& field = add<PoleZlotowki>(size, "mm"_t);
+    field.ustaw(4, 0, true);
+    QWidget& edit = Window("Okno").field("Pole");
+    const auto refusesTheComma = HasSubstr("liczbę całkowitą");
+    const std::vector<std::pair<QString, int>> typed{{"1,5", 1},    {"-2.75", -2}, {",5", 0},
+                                                     {"12,-3", 12}, {"1 5", 15},   {"-7", -7}};
+    for (const auto& [keys, whole] : typed) {
+        Window("Okno").type("Pole", "x"); // Some other refusal shows until then.
+        Window("Okno").type("Pole", keys);
+        EXPECT_EQ(field.pobierzCalkowita(), whole) << keys.toStdString();
+        const bool fraction = keys.contains(',') || keys.contains('.');
+        EXPECT_EQ(testing::Value(QToolTip::text().toStdString(), refusesTheComma), fraction)
+            << keys.toStdString();
+    }
+    for (const QString pasted : {"1,5", "2.5", ",5"}) {
+        Window("Okno").type("Pole", "3x");
+        paste(pasted);
+        EXPECT_EQ(field.pobierzCalkowita(), 3) << pasted.toStdString();
+        EXPECT_THAT(QToolTip::text().toStdString(), refusesTheComma) << pasted.toStdString();
+    }
+
+    field.ustawCalkowita(7);
+    Window("Okno").key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&edit, ",5");
+    EXPECT_EQ(field.pobierzCalkowita(), 7) << "typed over the selected number";
+
+    // Once the cursor has moved, or something has been deleted, the field takes digits again.
+    Window("Okno").type("Pole", "5,1");
+    Window("Okno").key(Qt::Key_Home);
+    QTest::keyClicks(&edit, "2");
+    EXPECT_EQ(field.pobierzCalkowita(), 25);
+    Window("Okno").type("Pole", "4.");
+    Window("Okno").key(Qt::Key_Backspace);
+    QTest::keyClicks(&edit, "6");
+    EXPECT_EQ(field.pobierzCalkowita(), 6);
+}
+
 TEST_F(Widgets, ADateIsTakenAsTypedWhateverItReplacesAndNeverCorrectedInSilence) {
     auto& field = add<PoleDaty>();
     auto& next = add<PoleTekstowe>(size, 1);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
+#include <QToolTip>
 
 namespace przelewy::test {
 namespace {
@@ -119,6 +121,79 @@ TEST_F(Printing, EnterFromTheLastFieldComesToDrukuj) {
     });
     print();
     EXPECT_THAT(printouts(), SizeIs(1));
+}
+
+// A measured shift is often "1,5", and a settings file may be edited by hand: neither moves the form 15 mm.
+TEST_F(Printing, AShiftStaysInWholeMillimetresAndACommaNeverMakesItTenTimesAsFar) {
+    writeFile(path("MOSTAV.ini"), "[Kalibracja]\nNadruk 4 przelewów na 1 stronie=1.5,-2.5\n\n"
+                                  "[MOSTAV]\nTypPrzelewu=Nadruk 4 przelewów na 1 stronie\n");
+    user.when(printerDialog, [](const Window& dialog) {
+        EXPECT_EQ(dialog.text("Przesunięcie w prawo"), "1");
+        EXPECT_EQ(dialog.text("Przesunięcie w górę"), "-2");
+        dialog.type("Przesunięcie w prawo", "0");
+        dialog.type("Przesunięcie w górę", "0");
+        dialog.press("Drukuj");
+    });
+    print();
+    const auto firstCharacter = [&] {
+        const std::filesystem::path printout = printouts().at(0);
+        const Prostokat box = Pdf(printout).characters().front().box;
+        std::filesystem::remove(printout);
+        return box;
+    };
+    const Prostokat unshifted = firstCharacter();
+
+    user.when(printerDialog, [](const Window& dialog) {
+        dialog.type("Przesunięcie w prawo", "1,5");
+        EXPECT_EQ(dialog.text("Przesunięcie w prawo"), "1");
+        EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("liczbę całkowitą"));
+        dialog.type("Przesunięcie w górę", "-2.5");
+        dialog.press("Drukuj");
+    });
+    print();
+    EXPECT_THAT(readFile(path("MOSTAV.ini")), HasSubstr("\nNadruk 4 przelewów na 1 stronie=1,-2\n"));
+    const Prostokat shifted = firstCharacter();
+    EXPECT_NEAR(shifted.x1 - unshifted.x1, 10, 0.5);
+    EXPECT_NEAR(shifted.y1 - unshifted.y1, -20, 0.5);
+}
+
+// Qt's dialog took the first Enter for "OK", past "Podajnik" and "Liczba kopii".
+TEST_F(Printing, EnterInThePrintersPropertiesGoesFromFieldToFieldAndThenToOK) {
+    // On a real screen, once the window manager has given it the focus. Qt counts a dialog as active as soon
+    // as the window that it belongs to is, so that is not enough to wait for.
+    const auto focused = [](const Window& window) {
+        constexpr int patienceMs = 5000;
+        return QTest::qWaitFor([&] { return window.widget().isActiveWindow(); }, patienceMs);
+    };
+    user.when(printerDialog, [&](const Window& dialog) {
+        EXPECT_TRUE(focused(dialog));
+        dialog.key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_TRUE(dialog.hasFocus("Właściwości"));
+        if (dialog.hasFocus("Właściwości"))
+            dialog.key(Qt::Key_Return);
+        dialog.choose("Typ wydruku", "Wydruk 4 przelewów na 2 stronach");
+        dialog.press("Drukuj");
+    });
+    user.when("Właściwości: ", [&](const Window& setup) {
+        EXPECT_TRUE(focused(setup));
+        for (const QString field : {"Papier", "Podajnik", "Liczba kopii"}) {
+            ASSERT_TRUE(setup.isOpen()) << "closed before " << field.toStdString();
+            EXPECT_TRUE(setup.showsItsFocus()) << field.toStdString();
+            EXPECT_TRUE(setup.hasFocus(field)) << field.toStdString();
+            if (field == "Liczba kopii")
+                setup.type(field, "2");
+            setup.key(Qt::Key_Return);
+        }
+        ASSERT_TRUE(setup.isOpen()) << "closed before OK";
+        EXPECT_TRUE(setup.showsItsFocus());
+        EXPECT_TRUE(setup.hasFocus("OK"));
+        setup.key(Qt::Key_Return);
+        EXPECT_FALSE(setup.isOpen());
+        if (setup.isOpen())
+            setup.press("Anuluj");
+    });
+    print();
+    EXPECT_EQ(Pdf(printouts().at(0)).pageCount(), 4) << "two copies of two sheets";
 }
 
 // Both open with the focus on "Drukuj", where Enter prints at once: the frame shows it from the start.

@@ -6,16 +6,52 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <vector>
+
 namespace przelewy {
+namespace {
+
+/// Enter goes from field to field, as in every window of the program, and from the last one to "OK",
+/// which the next Enter presses: Qt's own dialog takes the first Enter for "OK".
+class PropertiesDialog : public QDialog {
+public:
+    using QDialog::QDialog;
+
+    /// In the order that Enter goes through them.
+    std::vector<QWidget*> fields;
+    QPushButton* ok = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const auto field = std::ranges::find_if(fields, [this](const QWidget* candidate) {
+            return candidate == focusWidget() || candidate->isAncestorOf(focusWidget());
+        });
+        if (!enter || !plain || field == fields.end()) {
+            QDialog::keyPressEvent(event);
+            return;
+        }
+        QWidget* next = std::next(field) == fields.end() ? ok : *std::next(field);
+        // As after Tab: with its focus frame, and the number selected so that typing replaces it.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        next->setFocus(Qt::TabFocusReason);
+    }
+};
+
+} // namespace
 
 void UrzadzenieDrukujace::SetupDialog() {
     constexpr int mostCopies = 99;
     const desktop::PrintQueue& queue = impl->queue();
     desktop::PrintOptions& options = impl->options;
 
-    QDialog dialog(desktop::dialogParent());
+    PropertiesDialog dialog(desktop::dialogParent());
     dialog.setWindowTitle("Właściwości: " + desktop::toQt(queue.name));
     dialog.setMinimumWidth(400);
     auto* form = new QFormLayout(&dialog);
@@ -41,6 +77,8 @@ void UrzadzenieDrukujace::SetupDialog() {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
+    dialog.fields = {papers, trays, copies};
+    dialog.ok = buttons->button(QDialogButtonBox::Ok);
 
     if (desktop::execDialog(dialog) != QDialog::Accepted)
         return;

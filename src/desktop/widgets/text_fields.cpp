@@ -34,6 +34,12 @@ public:
                    QString("Tu można wpisać tylko liczbę (najwięcej cyfr: %1, po przecinku: %2).")
                        .arg(digits)
                        .arg(decimals));
+        // A whole number never takes a fraction: typed as "1,5", it must not come out as 15.
+        refuseFrom(
+            decimals > 0 ? QString() : QString(".,"),
+            QString("Tu można wpisać tylko liczbę całkowitą (najwięcej cyfr: %1): przecinka ani niczego, "
+                    "co po nim wpisano, pole nie przyjmuje.")
+                .arg(digits));
         setNumber(number());
     }
 
