@@ -151,6 +151,24 @@ TEST_F(Tables, ALongTextIsReadAsItsBeginningOfWholeLettersAndAStoreLeavesItWhole
     EXPECT_THAT(sql("SELECT NAZWA FROM PRZELEW"), ElementsAre("Zając"));
 }
 
+TEST_F(Tables, StrayBytesAtTheCutOfABeginningCostItAtMostALetter) {
+    // Continuation bytes with no letter to begin them, as another program may store them.
+    struct Case {
+        std::string text;
+        std::size_t letters;
+    };
+    for (const auto& [text, letters] :
+         {Case{"'Faktura ' || replace(hex(zeroblob(70000)), '00', cast(x'8A' as text))", 65536},
+          Case{"'ab' || replace(hex(zeroblob(70000)), '00', cast(x'F09F9880' as text))", 2 + 16383}}) {
+        SCOPED_TRACE(text);
+        sql("DELETE FROM PRZELEW");
+        insert("PRZELEW", "TYTULEM = " + text);
+        EXPECT_EQ(Odczytaj(TYTULEM).size(), letters);
+        EXPECT_EQ(Odczytaj(TYTULEM).fragment(0, 8), text[1] == 'F' ? "Faktura "_t : "ab■■■■■■"_t);
+        EXPECT_TRUE(area().isBeginning("TYTULEM"));
+    }
+}
+
 TEST_F(Tables, AQueryTakesItsParameterAsAValue) {
     const NumerObszaru before = insert("KLIENT", "NAZWA_SKR = 'O''Hara', MIASTO = 'Ełk'");
     EXPECT_FALSE(Xql("FROM KLIENT WHERE NAZWA_SKR={1}", "x' OR '1'='1"_t));

@@ -176,13 +176,16 @@ std::string TextColumn::beginning(NumerRekordu row, std::size_t bytes) {
     std::string text(std::min(size, bytes + 1), '\0');
     database_.check(sqlite3_blob_read(blob_.get(), text.data(), static_cast<int>(text.size()), 0));
     if (text.size() > bytes) {
+        // A letter of UTF-8 has at most three bytes after its first. More in a row are stray bytes of no
+        // letter, which another program may have stored, and the cut goes through them where it falls.
+        constexpr std::size_t longestContinuation = 3;
         constexpr auto continuation = [](char byte) {
             return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
         };
         std::size_t end = bytes;
-        while (end > 0 && continuation(text[end]))
+        while (end > 0 && bytes - end < longestContinuation && continuation(text[end]))
             --end;
-        text.resize(end);
+        text.resize(continuation(text[end]) ? bytes : end);
     }
     return text;
 }
