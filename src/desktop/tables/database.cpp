@@ -65,16 +65,6 @@ std::int64_t Database::queryNumber(const std::string& sql) {
     return query.step() ? query.number(0) : 0;
 }
 
-bool Database::compiles(const std::string& sql) {
-    sqlite3_stmt* prepared = nullptr;
-    const int result = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &prepared, nullptr);
-    sqlite3_finalize(prepared);
-    if (result == SQLITE_ERROR)
-        return false;
-    check(result);
-    return true;
-}
-
 Database::Revision Database::revision() {
     return {queryNumber("PRAGMA data_version"), sqlite3_total_changes64(connection_.get())};
 }
@@ -145,6 +135,12 @@ void Statement::reset() {
 
 std::int64_t Statement::number(int column) const {
     return sqlite3_column_int64(statement_.get(), column);
+}
+
+std::optional<std::int64_t> Statement::integer(int column) const {
+    if (sqlite3_column_type(statement_.get(), column) != SQLITE_INTEGER)
+        return std::nullopt;
+    return number(column);
 }
 
 std::string_view Statement::text(int column) const {
