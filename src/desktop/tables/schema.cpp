@@ -180,13 +180,6 @@ std::size_t Table::indexOf(std::string_view column) const {
     return static_cast<std::size_t>(found - columns.begin());
 }
 
-std::string Table::columnList() const {
-    std::string list;
-    for (const Column& column : columns)
-        list += (list.empty() ? "" : ", ") + column.name;
-    return list;
-}
-
 const Table& tableNamed(std::string_view name) {
     const auto found = std::ranges::find(allTables(), name, &Table::name);
     if (found == allTables().end())
