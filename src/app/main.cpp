@@ -104,8 +104,9 @@ int run(const Options& options) {
     for (const std::string& reason : host->unreadableSettings())
         Niepowodzenie(Tekst::zUtf8Zastepczo(reason) +
                       "\nDo czasu jego naprawy program korzysta z ustawień domyślnych."_t);
+    // A register that cannot be read is told of as from the main window's button, which stays.
     if (options.startRegister)
-        window.openRegister(*options.startRegister);
+        desktop::dispatch(window, [&] { window.openRegister(*options.startRegister); });
     // A signal taken during a notice above has ended the loop before it began.
     if (endedBy == 0)
         gui.run();

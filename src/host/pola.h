@@ -24,6 +24,9 @@ public:
     virtual Tekst stan() const = 0;
     /// False when what has been typed cannot stand; the user has been told.
     virtual bool zatwierdz() { return true; }
+    /// Says that what the field holds is the beginning of a longer text, however short it is: an edit of
+    /// it would drop the rest. A field that cannot show a text's beginning ignores it.
+    virtual void pokazujePoczatek() {}
 
 protected:
     using Kontrolka::Kontrolka;
@@ -40,6 +43,7 @@ public:
     /// Of a text longer than it shows, the field gives back only what it shows once the user has edited
     /// that: asks first. So too after `ustawBezReszty`.
     bool zatwierdz() override;
+    void pokazujePoczatek() override;
     /// Whether what it gives lacks the rest of a longer text: the user has edited what it showed of one,
     /// or `ustawBezReszty` set it.
     bool bezReszty() const;
@@ -177,8 +181,9 @@ public:
     Tekst pobierzDana() const;
     bool brakWartosci() const override { return pobierzDana().bezTresci(); }
     Tekst stan() const override { return pobierzDana(); }
-    /// As a text field's.
+    // As a text field's.
     bool zatwierdz() override;
+    void pokazujePoczatek() override;
 
 protected:
     PoleZPodpowiedziami(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, int dlugosc);

@@ -41,4 +41,24 @@ if ((EUID != 0)); then
     chmod a-w "$work/read-only"
     refused "read-only: brak uprawnień" read-only
 fi
+# The transfers' table as another program may rebuild it, with the amount declared as given, and a record
+# whose amount is a text.
+rebuilt_transfers() {
+    "$(dirname "$program")/przelewy-formularze" --data "$work/$1" "$work/$1-pdf" >/dev/null
+    sqlite3 "$work/$1/przelewy.db" "BEGIN; CREATE TABLE nowy (RECNO INTEGER PRIMARY KEY, DATA TEXT, \
+        NAZWA TEXT, KONTO TEXT, RODZAJ TEXT, KWOTA $2, NRRACH TEXT, NAZWAZL TEXT, TYTULEM TEXT, WALUTA TEXT); \
+        DROP TABLE PRZELEW; ALTER TABLE nowy RENAME TO PRZELEW; INSERT INTO PRZELEW VALUES \
+        (1, '2021-03-15', 'Żółw', '61', 'P', '12345,67 zł', '27', 'Łąka', 'Faktura 7', 'PLN'); COMMIT"
+}
+rebuilt_transfers text-amount TEXT
+refused "text-amount/przelewy.db ma w tabeli PRZELEW pole KWOTA typu TEXT zamiast INTEGER." text-amount
+
+# With the types kept, the register that the program starts with is a notice when it reads that amount,
+# and the program goes on.
+rebuilt_transfers text-in-integer INTEGER
+"$program" --data "$work/text-in-integer" przelewy &
+in_window "Niepowodzenie"
+xdotool key Return
+in_window "Przelewy"
+
 [[ -p $work/fifo/przelewy.db && -z $(ls -A "$work/folder/przelewy.db") ]]

@@ -39,6 +39,28 @@ Lines namesInOrder(Direction direction = Direction::Forward) {
     return names;
 }
 
+/// SQL that rebuilds PRZELEW as another program may, without STRICT, each declaration of a column as
+/// `changes` has it instead of ours.
+std::string rebuiltTransfers(const std::filesystem::path& file,
+                             const std::vector<std::pair<std::string, std::string>>& changes) {
+    std::string table;
+    for (const std::string& line : runSql(file, "SELECT sql FROM sqlite_schema WHERE name = 'PRZELEW'"))
+        table += line + "\n";
+    const auto replace = [&](const std::string& ours, const std::string& theirs) {
+        const std::size_t at = table.find(ours);
+        EXPECT_NE(at, std::string::npos) << ours;
+        table.replace(at, ours.size(), theirs);
+    };
+    replace("CREATE TABLE PRZELEW", "CREATE TABLE nowy");
+    replace(") STRICT", ")");
+    for (const auto& [ours, theirs] : changes)
+        replace(ours, theirs);
+    return "BEGIN; " + table +
+           "; INSERT INTO nowy SELECT * FROM PRZELEW; DROP TABLE PRZELEW; ALTER TABLE nowy RENAME TO "
+           "PRZELEW; "
+           "COMMIT";
+}
+
 /// Another process on the data folder, which reports numbers through a pipe until it is killed.
 class OtherProcess {
 public:
@@ -149,6 +171,24 @@ TEST_F(Tables, ALongTextIsReadAsItsBeginningOfWholeLettersAndAStoreLeavesItWhole
                 ElementsAre("1|Faktura 2|200"));
     Zapisz({{NAZWA, "Zając"_t}});
     EXPECT_THAT(sql("SELECT NAZWA FROM PRZELEW"), ElementsAre("Zając"));
+}
+
+TEST_F(Tables, StrayBytesAtTheCutOfABeginningCostItAtMostALetter) {
+    // Continuation bytes with no letter to begin them, as another program may store them.
+    struct Case {
+        std::string text;
+        std::size_t letters;
+    };
+    for (const auto& [text, letters] :
+         {Case{"'Faktura ' || replace(hex(zeroblob(70000)), '00', cast(x'8A' as text))", 65536},
+          Case{"'ab' || replace(hex(zeroblob(70000)), '00', cast(x'F09F9880' as text))", 2 + 16383}}) {
+        SCOPED_TRACE(text);
+        sql("DELETE FROM PRZELEW");
+        insert("PRZELEW", "TYTULEM = " + text);
+        EXPECT_EQ(Odczytaj(TYTULEM).size(), letters);
+        EXPECT_EQ(Odczytaj(TYTULEM).fragment(0, 8), text[1] == 'F' ? "Faktura "_t : "ab■■■■■■"_t);
+        EXPECT_TRUE(area().isBeginning("TYTULEM"));
+    }
 }
 
 TEST_F(Tables, AQueryTakesItsParameterAsAValue) {
@@ -267,8 +307,22 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
              std::filesystem::remove(file);
              runSql(file, "CREATE TABLE ksiazki (tytul TEXT); PRAGMA user_version = 1");
          }},
-        {"jest bazą danych innego programu",
+        {"nie ma w tabeli PRZELEW pola WALUTA",
          [](const auto& file) { runSql(file, "ALTER TABLE PRZELEW DROP COLUMN WALUTA"); }},
+        {"ma w tabeli PRZELEW pole KWOTA typu TEXT zamiast INTEGER",
+         [](const auto& file) {
+             runSql(file, rebuiltTransfers(file, {{"KWOTA INTEGER", "KWOTA TEXT"}}));
+         }},
+        {"ma w tabeli PRZELEW pole NAZWA typu nieokreślonego zamiast TEXT",
+         [](const auto& file) {
+             runSql(file, rebuiltTransfers(file, {{"NAZWA TEXT", "NAZWA"}}));
+         }},
+        // Not the record number: such a key is no name of SQLite's own number of each row.
+        {"ma w tabeli PRZELEW pole RECNO typu INT zamiast INTEGER PRIMARY KEY",
+         [](const auto& file) {
+             runSql(file, rebuiltTransfers(
+                              file, {{"RECNO INTEGER PRIMARY KEY AUTOINCREMENT", "RECNO INT PRIMARY KEY"}}));
+         }},
         {"jest bazą danych innego programu",
          [](const auto& file) { runSql(file, "PRAGMA user_version = -1"); }},
     };
@@ -329,6 +383,29 @@ TEST(DataFile, TheStartReadsNoTextAndARecordOnlyTheBeginningsOfItsTexts) {
     EXPECT_EQ(Odczytaj(NAZWA), "Żak"_t);
     EXPECT_EQ(Odczytaj(KWOTA), Grosze{5});
     EXPECT_EQ(Odczytaj(WALUTA), Tekst::zBajtow(std::string(65536, '0')));
+}
+
+TEST(DataFile, ATableRebuiltWithTypesOfTheSameKindOpensAndAnIntegerIsReadOnlyFromAnInteger) {
+    const desktop::TemporaryFolder folder;
+    const auto file = folder.path() / "przelewy.db";
+    desktop::Host{folder.path()};
+    // As the users of the sqlite3 shell may declare them, with nothing to keep other values out.
+    runSql(file, rebuiltTransfers(file, {{"KWOTA INTEGER NOT NULL DEFAULT 0", "kwota int"},
+                                         {"NAZWA TEXT", "NAZWA VARCHAR(100)"}}));
+    runSql(file, "INSERT INTO PRZELEW (NAZWA, KWOTA) VALUES ('Żak', 1234567), ('Kos', '12345,67 zł'), "
+                 "('Sowa', '123.45'), ('Lis', NULL), ('Jeż', x'3132')");
+    EXPECT_THAT(runSql(file, "SELECT typeof(KWOTA) FROM PRZELEW"),
+                ElementsAre("integer", "text", "real", "null", "blob"));
+
+    const desktop::Host host(folder.path());
+    OtworzZbior("PRZELEW");
+    EXPECT_EQ(Odczytaj(KWOTA), Grosze{1234567});
+    EXPECT_EQ(Odczytaj(NAZWA), "Żak"_t);
+    for (const NumerRekordu record : {2, 3, 4, 5})
+        EXPECT_THAT([&] { DbGoto(record); },
+                    testing::ThrowsMessage<Blad>(
+                        "Plik danych " + file.string() + " ma w tabeli PRZELEW, w rekordzie " +
+                        std::to_string(record) + ", w polu KWOTA wartość, która nie jest liczbą całkowitą."));
 }
 
 TEST(DataFile, OneThatCannotBeWrittenIsRefusedAtTheStart) {

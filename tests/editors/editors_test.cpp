@@ -303,7 +303,10 @@ TEST_F(Editors, AChangeOfATextThatAFieldShowsOnlyTheBeginningOfIsStoredOnlyWhenT
     for (const Case& text :
          {Case{"PRZELEW", "TYTULEM", "'Tytuł ' || hex(zeroblob(1000))", "Edytor", "Tytułem"},
           Case{"PRZELEW", "TYTULEM", "'Tytuł ' || hex(zeroblob(1000000))", "Edytor", "Tytułem"},
-          Case{"FIRMA", "NAZWAPELNA", "'Łąka ' || hex(zeroblob(1000))", "Dane firmy", "Nazwa pełna"}}) {
+          Case{"FIRMA", "NAZWAPELNA", "'Łąka ' || hex(zeroblob(1000))", "Dane firmy", "Nazwa pełna"},
+          // Read as its beginning, which loses its blanks on the way in and fits the field whole.
+          Case{"PRZELEW", "KONTO", "'12 34' || replace(hex(zeroblob(70000)), '00', ' ') || '56'", "Edytor",
+               "Nr rachunku odbiorcy"}}) {
         SCOPED_TRACE(text.text);
         if (text.table == "FIRMA") {
             sql("UPDATE FIRMA SET NAZWAPELNA = " + text.text);
@@ -335,6 +338,24 @@ TEST_F(Editors, AChangeOfATextThatAFieldShowsOnlyTheBeginningOfIsStoredOnlyWhenT
         EXPECT_EQ(sql(record), Lines{shown});
         EXPECT_EQ(before.at(0).substr(0, shown.size()), shown);
     }
+}
+
+TEST_F(Editors, ATitleWithStrayBytesAtTheCutOfItsBeginningIsKeptWholeUnlessTheUserAgrees) {
+    const std::string title = "'Faktura ' || replace(hex(zeroblob(70000)), '00', cast(x'8A' as text))";
+    const std::string record = "SELECT TYTULEM = " + title + ", KWOTA FROM PRZELEW";
+    insert("PRZELEW", ordinaryTransfer + ", TYTULEM = " + title);
+    edit<EdycjaPrzelewu>();
+    const Window editor("Edytor");
+    editor.field("Tytułem").setFocus(Qt::TabFocusReason);
+    editor.key(Qt::Key_End);
+    editor.key(Qt::Key_Backspace);
+    editor.type("Kwota", "9");
+    user.answer("\"Tytułem\" pokazuje tylko początek", false);
+    editor.key(Qt::Key_F2);
+    ASSERT_TRUE(editor.isOpen());
+    EXPECT_THAT(sql(record), ElementsAre("1|123456"));
+    user.answer("porzucić", true);
+    editor.key(Qt::Key_F10);
 }
 
 TEST_F(Editors, ANewTransferThatFailsToStoreLeavesNoRecordAndCanBeStoredLater) {

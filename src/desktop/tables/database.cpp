@@ -65,16 +65,6 @@ std::int64_t Database::queryNumber(const std::string& sql) {
     return query.step() ? query.number(0) : 0;
 }
 
-bool Database::compiles(const std::string& sql) {
-    sqlite3_stmt* prepared = nullptr;
-    const int result = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &prepared, nullptr);
-    sqlite3_finalize(prepared);
-    if (result == SQLITE_ERROR)
-        return false;
-    check(result);
-    return true;
-}
-
 Database::Revision Database::revision() {
     return {queryNumber("PRAGMA data_version"), sqlite3_total_changes64(connection_.get())};
 }
@@ -147,6 +137,12 @@ std::int64_t Statement::number(int column) const {
     return sqlite3_column_int64(statement_.get(), column);
 }
 
+std::optional<std::int64_t> Statement::integer(int column) const {
+    if (sqlite3_column_type(statement_.get(), column) != SQLITE_INTEGER)
+        return std::nullopt;
+    return number(column);
+}
+
 std::string_view Statement::text(int column) const {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
     return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
@@ -176,13 +172,16 @@ std::string TextColumn::beginning(NumerRekordu row, std::size_t bytes) {
     std::string text(std::min(size, bytes + 1), '\0');
     database_.check(sqlite3_blob_read(blob_.get(), text.data(), static_cast<int>(text.size()), 0));
     if (text.size() > bytes) {
+        // A letter of UTF-8 has at most three bytes after its first. More in a row are stray bytes of no
+        // letter, which another program may have stored, and the cut goes through them where it falls.
+        constexpr std::size_t longestContinuation = 3;
         constexpr auto continuation = [](char byte) {
             return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
         };
         std::size_t end = bytes;
-        while (end > 0 && continuation(text[end]))
+        while (end > 0 && bytes - end < longestContinuation && continuation(text[end]))
             --end;
-        text.resize(end);
+        text.resize(continuation(text[end]) ? bytes : end);
     }
     return text;
 }

@@ -23,8 +23,6 @@ public:
     const std::filesystem::path& file() const { return file_; }
     void execute(const std::string& sql);
     std::int64_t queryNumber(const std::string& sql);
-    /// False when the statement names a table or a column that the file does not have.
-    bool compiles(const std::string& sql);
 
     /// Differs after every change of the data, whichever process made it.
     using Revision = std::pair<std::int64_t, std::int64_t>;
@@ -59,6 +57,9 @@ public:
     void reset();
 
     std::int64_t number(int column) const;
+    /// None unless the value is stored as an integer: a text, a real, a blob or NULL is none, where
+    /// `number` would make one of it.
+    std::optional<std::int64_t> integer(int column) const;
     std::string_view text(int column) const;
 
 private:

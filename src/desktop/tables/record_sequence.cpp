@@ -50,12 +50,20 @@ std::string toSql(const Warunek& condition, const Table& table, std::vector<Wart
     return std::visit(Przeciazenia{contains, compares, isOneOf}, condition);
 }
 
-Wartosc valueOf(const Statement& row, int index, const Column& column) {
+/// Of a column that is no text. In a table that is not STRICT another program can store any value, and
+/// SQLite would read '12345,67 zł' as the number 12345: `refuse` throws for a number that is no integer.
+Wartosc valueOf(const Statement& row, int index, const Column& column, const std::function<void()>& refuse) {
+    const auto integer = [&] {
+        const std::optional<std::int64_t> number = row.integer(index);
+        if (!number)
+            refuse();
+        return number.value_or(0);
+    };
     return std::visit(
         Przeciazenia{[&](const Tekst&) -> Wartosc { return Tekst::zUtf8Zastepczo(row.text(index)); },
                      [&](Dzien) -> Wartosc { return Dzien::zIso(row.text(index)); },
-                     [&](Grosze) -> Wartosc { return Grosze{row.number(index)}; },
-                     [&](std::int64_t) -> Wartosc { return row.number(index); }},
+                     [&](Grosze) -> Wartosc { return Grosze{integer()}; },
+                     [&](std::int64_t) -> Wartosc { return integer(); }},
         column.blank);
 }
 
@@ -140,7 +148,10 @@ std::vector<Record> RecordSequence::read(std::span<const NumerRekordu> numbers,
         for (const Column& column : table_.columns) {
             ++index;
             if (!std::holds_alternative<Tekst>(column.blank)) {
-                record.values.push_back(valueOf(row, index, column));
+                record.values.push_back(valueOf(row, index, column, [&] {
+                    database_.fail("ma w tabeli " + table_.name + ", w rekordzie " + std::to_string(number) +
+                                   ", w polu " + column.name + " wartość, która nie jest liczbą całkowitą");
+                }));
                 record.beginnings.push_back(false);
                 continue;
             }

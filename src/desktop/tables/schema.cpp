@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace przelewy::desktop {
 namespace {
@@ -73,10 +74,75 @@ INSERT INTO PRZELEWPS (SYMBOL, NAZWA) VALUES
     ('AKC-4', 'Podatek akcyzowy');
 )";
 
-std::string definition(const Column& column) {
+std::string declaredType(const Column& column) {
     const bool text =
         std::holds_alternative<Tekst>(column.blank) || std::holds_alternative<Dzien>(column.blank);
-    return column.name + (text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0");
+    return text ? "TEXT" : "INTEGER";
+}
+
+std::string definition(const Column& column) {
+    const std::string type = declaredType(column);
+    return column.name + " " + type + " NOT NULL DEFAULT " + (type == "TEXT" ? "''" : "0");
+}
+
+std::string upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    return text;
+}
+
+/// What SQLite converts the values that a column gets into, by the words of its declared type.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+Affinity affinityOf(const std::string& declared) {
+    const std::string type = upper(declared);
+    const auto has = [&](const char* word) { return type.find(word) != std::string::npos; };
+    if (has("INT"))
+        return Affinity::Integer;
+    if (has("CHAR") || has("CLOB") || has("TEXT"))
+        return Affinity::Text;
+    if (has("BLOB") || type.empty())
+        return Affinity::Blob;
+    if (has("REAL") || has("FLOA") || has("DOUB"))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+// Another program may rebuild a table with other types, and SQLite then turns what is stored into other
+// values. A type of the same affinity as ours, such as INT, keeps them, and a value that is still no
+// integer is refused when it is read. The record number has to be SQLite's own number of the row, by
+// which the texts are read.
+void checkColumns(Database& database, const Table& table) {
+    struct Declared {
+        std::string type;
+        bool primaryKey;
+    };
+    std::map<std::string, Declared, std::less<>> declared;
+    int primaryKeys = 0;
+    Statement columns(database, "SELECT upper(name), type, pk FROM pragma_table_info(?)");
+    for (columns.bindUtf8(table.name); columns.step();) {
+        declared.emplace(columns.text(0), Declared{std::string(columns.text(1)), columns.number(2) != 0});
+        primaryKeys += columns.number(2) != 0 ? 1 : 0;
+    }
+    if (declared.empty())
+        database.fail(foreignFile);
+
+    const auto refuse = [&](const std::string& column, const std::string& ours) {
+        const auto found = declared.find(column);
+        if (found == declared.end())
+            database.fail("nie ma w tabeli " + table.name + " pola " + column);
+        const std::string& theirs = found->second.type;
+        database.fail("ma w tabeli " + table.name + " pole " + column + " typu " +
+                      (theirs.empty() ? "nieokreślonego" : theirs) + " zamiast " + ours);
+    };
+    const auto recordNumber = declared.find("RECNO");
+    if (recordNumber == declared.end() || upper(recordNumber->second.type) != "INTEGER" ||
+        !recordNumber->second.primaryKey || primaryKeys != 1)
+        refuse("RECNO", "INTEGER PRIMARY KEY");
+    for (const Column& column : table.columns) {
+        const auto found = declared.find(column.name);
+        if (found == declared.end() || affinityOf(found->second.type) != affinityOf(declaredType(column)))
+            refuse(column.name, declaredType(column));
+    }
 }
 
 void createTable(Database& database, const Table& table) {
@@ -112,13 +178,6 @@ std::size_t Table::indexOf(std::string_view column) const {
     if (found == columns.end())
         throw Blad("Tabela " + name + " nie ma pola " + std::string(column) + ".");
     return static_cast<std::size_t>(found - columns.begin());
-}
-
-std::string Table::columnList() const {
-    std::string list;
-    for (const Column& column : columns)
-        list += (list.empty() ? "" : ", ") + column.name;
-    return list;
 }
 
 const Table& tableNamed(std::string_view name) {
@@ -165,8 +224,7 @@ void prepareSchema(Database& database) {
     if (version != schemaVersion)
         database.fail("pochodzi z nowszej wersji programu");
     for (const Table& table : allTables()) {
-        if (!database.compiles("SELECT RECNO, " + table.columnList() + " FROM " + table.name))
-            database.fail(foreignFile);
+        checkColumns(database, table);
         // Reaches the first record of the table itself, so that a damaged one is refused now, and reads
         // only its number: any text of it may run to megabytes, and its index keys with it.
         database.execute("SELECT RECNO FROM " + table.name + " NOT INDEXED LIMIT 1");

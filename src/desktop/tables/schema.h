@@ -28,8 +28,6 @@ struct Table {
     /// Throws `Blad` for a column that the table lacks, so no other name can get into a query.
     std::size_t indexOf(std::string_view column) const;
     const Column& column(std::string_view column) const { return columns[indexOf(column)]; }
-    /// "A, B, C"
-    std::string columnList() const;
 };
 
 /// Throws `Blad` for an unknown name.

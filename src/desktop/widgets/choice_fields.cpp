@@ -159,6 +159,10 @@ bool PoleZPodpowiedziami::zatwierdz() {
     return editOf(*this).mayDropTheRest(boxOf(*this));
 }
 
+void PoleZPodpowiedziami::pokazujePoczatek() {
+    editOf(*this).showsABeginning();
+}
+
 PoleWaluty::PoleWaluty(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
     : PoleZPodpowiedziami(rodzic, pozycja, rozmiar, 3) {
     boxOf(*this).addItems({"PLN", "EUR", "USD", "GBP", "CHF", "CZK", "DKK", "HUF", "NOK", "SEK", "UAH"});

@@ -105,6 +105,15 @@ void OknoEdycji::zapamietajPoczatki() {
             zrodlo.poczatki.emplace_back(value).wartosc = filledFrom.value(value.kolumna);
             wartosciPoczatkow.push_back(std::move(value));
         }
+    // A beginning may be short, as when an account loses its blanks on the way in, and the field that holds
+    // one could not tell it from a whole text by its length. Another field that holds the same text asks
+    // too: a question too many rather than a text lost.
+    for (PoleDanych* field : Pole) {
+        const Wartosc held = field->stan();
+        const auto holds = [&](const WartoscPola& asFilled) { return asFilled.wartosc == held; };
+        if (!std::get<Tekst>(held).empty() && std::ranges::any_of(wartosciPoczatkow, holds))
+            field->pokazujePoczatek();
+    }
 }
 
 // Written back, such a text would lose all of it that was not read, and, after the question about a change

@@ -64,7 +64,7 @@ TextEdit::TextEdit(int inputLength) : inputLength_(inputLength) {
 
 void TextEdit::setValue(const Tekst& value) {
     given_ = value;
-    onlyBeginningShown_ = value.size() > visibleLetters();
+    onlyBeginningShown_ = value.size() > visibleLetters() || value == knownBeginning_;
     admitted_ = toQtVisible(value);
     afterRefusedEnd_ = false;
     setText(admitted_);
@@ -79,6 +79,11 @@ Tekst TextEdit::value() const {
 void TextEdit::setValueWithoutTheRest(const Tekst& value) {
     setValue(value);
     setWithoutTheRest_ = true;
+}
+
+void TextEdit::showsABeginning() {
+    knownBeginning_ = given_;
+    onlyBeginningShown_ = true;
 }
 
 bool TextEdit::mayDropTheRest(const QWidget& field) const {

@@ -22,6 +22,9 @@ public:
     bool edited() const { return text() != shown_; }
     /// Takes a value made of one that lacked the rest of a longer text, which this one lacks too.
     void setValueWithoutTheRest(const Tekst& value);
+    /// Says that the value it holds, whatever its length, is the beginning of a longer text; so it is
+    /// whenever it is set again.
+    void showsABeginning();
     /// Whether the value lacks the rest of a longer text that the field was given: the user has edited
     /// the beginning that it showed, or it was set without the rest.
     bool dropsTheRest() const { return setWithoutTheRest_ || (onlyBeginningShown_ && edited()); }
@@ -59,6 +62,7 @@ private:
     Tekst given_;
     QString shown_;
     bool onlyBeginningShown_ = false;
+    std::optional<Tekst> knownBeginning_;
     /// Once set, for good: whatever is made of such a value lacks the rest too.
     bool setWithoutTheRest_ = false;
     /// The last text that was admitted, which is what an edit starts from.

@@ -144,6 +144,10 @@ bool PoleTekstowe::zatwierdz() {
     return widgetOf<TextEdit>(*this).mayDropTheRest(widgetOf(*this));
 }
 
+void PoleTekstowe::pokazujePoczatek() {
+    widgetOf<TextEdit>(*this).showsABeginning();
+}
+
 bool PoleTekstowe::bezReszty() const {
     return widgetOf<TextEdit>(*this).dropsTheRest();
 }
