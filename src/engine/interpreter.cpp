@@ -50,17 +50,10 @@ public:
     }
 
     void operator()(const polecenie::GraStringAt& napis) {
-        const double zasieg = wydruk.zasiegArkusza();
-        if (!napis.szerokosc) {
-            wyjscie().GraStringAt(naStronie(napis.poczatek), widoczne(napis.tekst, zasieg));
-            return;
-        }
-        // Narrowed, more letters fit the sheet. What is cut off lies beyond it even at the narrowest font,
-        // so the rest fits a width on the sheet at just the steps at which the whole text would.
-        const double zwezenie = std::max(1.0, biezacaCzcionka().wymiary.szerokosc / najwezsza);
-        const Tekst tekst = widoczne(napis.tekst, zasieg * zwezenie);
-        zwezDo(*napis.szerokosc, tekst);
-        wyjscie().GraStringAt(naStronie(napis.poczatek), tekst);
+        if (napis.szerokosc)
+            wZwezonej(napis.poczatek, napis.tekst, *napis.szerokosc);
+        else
+            wyjscie().GraStringAt(naStronie(napis.poczatek), widoczne(napis.tekst, wydruk.zasiegArkusza()));
     }
 
     void operator()(const polecenie::RozstawZnaki& napis) {
@@ -70,7 +63,7 @@ public:
         const double udzial = napis.szerokosc / static_cast<double>(tekst.size());
         // Shares narrower than the narrowest font would only pile the characters up, one drawing each.
         if (udzial < najwezsza) {
-            (*this)(polecenie::GraStringAt{napis.poczatek, tekst, napis.szerokosc});
+            wZwezonej(napis.poczatek, tekst, napis.szerokosc);
             return;
         }
         zwezZnakDo(udzial, SzerokosciZnakow(wyjscie(), tekst).najszerszy());
@@ -128,6 +121,19 @@ private:
     };
 
     Powierzchnia& wyjscie() const { return wydruk.wyjscie(); }
+
+    /// A text fitted to `szerokosc` by narrowing its font. Narrowed, more letters fit: what is cut off first
+    /// lies beyond the width even at the narrowest font, so the rest fits at just the steps at which the
+    /// whole text would. Of a text that is wider still at the narrowest font, only as much is drawn as
+    /// fits, for its field ends there.
+    void wZwezonej(PunktFormularza poczatek, const Tekst& caly, double szerokosc) {
+        const double zwezenie = std::max(1.0, biezacaCzcionka().wymiary.szerokosc / najwezsza);
+        Tekst tekst = widoczne(caly, szerokosc * skala.pozioma * zwezenie);
+        zwezDo(szerokosc, tekst);
+        if (!miesciSie(tekst, szerokosc))
+            tekst = tekst.fragment(0, ileSieMiesci(tekst, szerokosc));
+        wyjscie().GraStringAt(naStronie(poczatek), tekst);
+    }
 
     Punkt naStronie(PunktFormularza miejsce) const {
         return wydruk.punkt(miejsce, PoczatekFormularza.x, PoczatekFormularza.y);

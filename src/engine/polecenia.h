@@ -60,7 +60,8 @@ struct GraStringBreak {
 struct GraStringAt {
     PunktFormularza poczatek;
     Tekst tekst;
-    /// The font is narrowed until the text fits this, and stays narrowed for the commands that follow.
+    /// The font is narrowed until the text fits this, and stays narrowed for the commands that follow. Of a
+    /// text that is wider even at the narrowest font, only the beginning that fits is drawn.
     std::optional<double> szerokosc = {};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/struktura_przelewu.h"
+#include "engine/siatka_kratek.h"
 #include "engine/wydruk_przelewow_x.h"
 
 #include <memory>
@@ -80,9 +81,13 @@ protected:
     void kontur(PunktFormularza rog, PunktFormularza przeciwlegly);
     void linia(PunktFormularza poczatek, PunktFormularza koniec);
 
-    /// One character in each box. Nothing is cut: a long text runs on past the last box.
-    void wypelnijRegularnie(double nWiersz, double nKolumna, const Tekst& cTekst, bool lCzcionka = true);
+    /// One character in each box up to the row's end, whatever the text's length: what lies beyond is not
+    /// drawn. `nKoniec` is the box after the last: 28 where a blank form has room for one character beside
+    /// its last box. The fraction of a column only sets the characters within their boxes.
+    void wypelnijRegularnie(double nWiersz, double nKolumna, const Tekst& cTekst, bool lCzcionka = true,
+                            int nKoniec = SiatkaKratek::kratekWWierszu);
     /// One line, narrowed to `nDlugosc` boxes; without it, to one box more than the text has characters.
+    /// What does not fit even at the narrowest font is not drawn.
     void wypelnij(double nWiersz, double nKolumna, const Tekst& cTekst, std::optional<double> nDlugosc = {});
     /// Spread evenly over `nKratek` boxes from the left edge of `nKolumna`, for a text too long for one
     /// character a box.
@@ -118,7 +123,6 @@ private:
     struct DolFormularza;
 
     int kratkaDoSkreslenia() const;
-    std::size_t kratekNaArkuszu(const Tekst& cTekst) const;
     void dolFormularza(const DolFormularza& dol);
     void linieCiecia();
 };

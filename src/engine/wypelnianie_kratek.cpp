@@ -35,13 +35,13 @@ std::array<GraLine, 2> krzyzyk(int kolumna) {
     return {{{rog, przeciwlegly}, {{przeciwlegly.v, rog.h}, {rog.v, przeciwlegly.h}}}};
 }
 
-} // namespace
-
-// A text may be of any length, but a letter whose box lies beyond the sheet is not seen.
-std::size_t WydrukPrzelewow::kratekNaArkuszu(const Tekst& cTekst) const {
-    const double kratka = szerokoscKratki * std::min(std::abs(aSkala.pozioma), std::abs(aSkala.pionowa));
-    return static_cast<std::size_t>(std::min(static_cast<double>(cTekst.size()), zasiegArkusza() / kratka));
+// A text may be of any length, as another program may store it, but the form ends with its row.
+std::size_t kratekDoKonca(double nKolumna, const Tekst& cTekst, int nKoniec) {
+    const double kratek = std::max(0.0, nKoniec - std::floor(nKolumna));
+    return static_cast<std::size_t>(std::min(static_cast<double>(cTekst.size()), kratek));
 }
+
+} // namespace
 
 void WydrukPrzelewow::kolor(std::optional<Kolor> barwa) {
     dodaj(SetColor{barwa, barwa});
@@ -52,11 +52,11 @@ void WydrukPrzelewow::czcionkaDanych() {
     dodaj(Font{cFont, Wymiary{19.0, 43.2}, lBold});
 }
 
-void WydrukPrzelewow::wypelnijRegularnie(double nWiersz, double nKolumna, const Tekst& cTekst,
-                                         bool lCzcionka) {
+void WydrukPrzelewow::wypelnijRegularnie(double nWiersz, double nKolumna, const Tekst& cTekst, bool lCzcionka,
+                                         int nKoniec) {
     if (lCzcionka)
         czcionkaDanych();
-    const std::size_t liter = kratekNaArkuszu(cTekst);
+    const std::size_t liter = kratekDoKonca(nKolumna, cTekst, nKoniec);
     for (std::size_t i = 0; i < liter; ++i)
         dodaj(GraStringAt{{liniaPisma(nWiersz), lewa(nKolumna + static_cast<double>(i)) - wciecieZnaku},
                           cTekst.fragment(i, 1)});
@@ -81,7 +81,7 @@ void WydrukPrzelewow::wypelnijLinie(double nWiersz, double nKolumna, const Tekst
 
 void WydrukPrzelewow::wypelnijPionowoRegularnie(double nWiersz, double nKolumna, const Tekst& cTekst) {
     czcionkaDanych();
-    const std::size_t liter = kratekNaArkuszu(cTekst);
+    const std::size_t liter = kratekDoKonca(nKolumna, cTekst, kratekWWierszu);
     for (std::size_t i = 0; i < liter; ++i)
         dodaj(GraStringAt{pionowo(poczatekNapisu(nWiersz, nKolumna + static_cast<double>(i))),
                           cTekst.fragment(i, 1)});

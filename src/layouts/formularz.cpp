@@ -76,7 +76,8 @@ void Formularz::wpiszWCalosci(int wiersz, double kolumna, const Tekst& tekst, st
     // The fraction of a column only sets the characters within their boxes.
     const double pierwszaKratka = std::floor(kolumna);
     if (tekst.size() <= kratek)
-        wypelnijRegularnie(wiersz, kolumna, tekst);
+        wypelnijRegularnie(wiersz, kolumna, tekst, true,
+                           static_cast<int>(pierwszaKratka) + static_cast<int>(kratek));
     else if (lFitToFrames)
         wypelnijRowno(wiersz, pierwszaKratka, tekst, kratekWWierszu - pierwszaKratka);
     else

@@ -89,8 +89,12 @@ void WydrukPrzelewu2::tekstyOdcinka() {
     dodaj(Font{"Arial"_t, Wymiary{10, 25}});
     napisy(opisy);
 
-    dodaj(Font{"Courier CE"_t, Wymiary{13, 28}});
-    dodaj(GraStringAt{{-45, margines}, tresc.NrRachunkuOdbiorcy});
+    // An account too long for its block is narrowed to end as far inside it as it begins.
+    constexpr double szerokoscRachunku = margines - 102.5;
+    const Font czcionkaDanych{"Courier CE"_t, Wymiary{13, 28}};
+    dodaj(czcionkaDanych);
+    dodaj(GraStringAt{{-45, margines}, tresc.NrRachunkuOdbiorcy, szerokoscRachunku});
+    dodaj(czcionkaDanych); // Unnarrowed again.
     akapit(-220, tresc.NazwaOdbiorcy, 4);
     dodaj(GraStringAt{{-365, margines}, Przelew->Kwota});
     akapit(-530, tresc.NazwaZleceniodawcy, 4);

@@ -63,7 +63,10 @@ TEST_F(Export, ListsWhatTheFormatCannotCarryAndLetsTheUserDecide) {
         {"KONTO = '61109010140000071219812875'", "rachunku odbiorcy"},
         {"NRRACH = '2711402004'", "rachunku zleceniodawcy"},
         {"TYTULEM = hex(zeroblob(70)) || '1'", "tytuł ma ponad"},
-        {"NAZWA = 'Київ'", "nazwa odbiorcy zawiera znak"},
+        // What the code page lacks shows as "■", which the banks' pages lack too.
+        {"NAZWA = 'Київ'", "nazwa odbiorcy zawiera znak \"■\", którego bank nie przyjmie"},
+        {"NAZWAZL = 'Dom «Pod Lipą»'", "nazwa zleceniodawcy zawiera znak \"«\""},
+        {"TYTULEM = 'FV 1 ┼ 2'", "tytuł zawiera znak \"┼\""},
         {"NAZWA = ' '", "brak nazwy odbiorcy"},
         {"NAZWAZL = ''", "brak nazwy zleceniodawcy"},
         {"TYTULEM = ' \"|'", "brak tytułu"}};
@@ -99,6 +102,8 @@ TEST_F(Export, BreaksLinesAtBlanksAndCutsOnlyAWordLongerThanALine) {
         // Quotes and bars become blanks before the trimming, here at both ends and at the break.
         {"NAZWAZL = '\"Łąka\" s.c. Zakopane, Krupówki 12|Budynek \"B\"'",
          "Łąka  s.c. Zakopane, Krupówki 12|Budynek  B"},
+        // Typographic quotes and dashes are plain ones on the way in, so double quotes become blanks too.
+        {"NAZWA = '„Łąka” – ‘Kęty’ — ul. Długa'", "Łąka  - 'Kęty' - ul. Długa"},
         {"TYTULEM = 'FV " + x + "'", "FV|" + x.substr(0, 35) + "|" + x.substr(35)},
         // Broken at its blank, the rest would need a fifth line.
         {"TYTULEM = '" + b + " " + c + "'",
@@ -109,7 +114,7 @@ TEST_F(Export, BreaksLinesAtBlanksAndCutsOnlyAWordLongerThanALine) {
     const Window window = markTransfers(changes);
     willSave();
     window.press("Eksport");
-    EXPECT_THAT(user.notices(), ElementsAre("Liczba wyeksportowanych przelewów: 4."));
+    EXPECT_THAT(user.notices(), ElementsAre("Liczba wyeksportowanych przelewów: 5."));
 
     std::istringstream file(exported());
     for (const auto& [change, field] : cases) {

@@ -124,18 +124,20 @@ std::string textOf(const std::string& call) {
     return text;
 }
 
-TEST(Interpreter, OfAnyTextItDrawsAndMeasuresWhatReachesAcrossTheSheetAndNoMore) {
+TEST(Interpreter, OfAnyTextItDrawsAndMeasuresWhatReachesAcrossTheSheetOrFitsItsWidthAndNoMore) {
     Sketch sketch;
     sketch.dodaj(boldMono);
     sketch.dodaj(GraStringAt{{}, tenMegabytes});
     sketch.dodaj(GraStringAt{{}, tenMegabytes, 1350});
+    sketch.dodaj(GraStringAt{{}, "0123456789"_t, 7.5});
     const Lines drawn = sketch.draw();
     const Lines texts = sketch.port.space.only("text");
-    ASSERT_THAT(texts, SizeIs(2));
-    // 19 units a character at first; narrowed as far as the font goes, 1 unit.
+    ASSERT_THAT(texts, SizeIs(3));
+    // 19 units a character at first; narrowed as far as the font goes, 1 unit, so 1350 fill the width.
     EXPECT_THAT(textOf(texts[0]).size(), testing::AllOf(testing::Gt(2970 / 19), testing::Lt(5000)));
-    EXPECT_EQ(drawn.at(drawn.size() - 2), "font Courier CE 1 43.2 regular");
-    EXPECT_THAT(textOf(texts[1]).size(), testing::AllOf(testing::Gt(2970), testing::Lt(50'000)));
+    EXPECT_THAT(drawn, Contains("font Courier CE 1 43.2 regular"));
+    EXPECT_EQ(textOf(texts[1]).size(), 1350);
+    EXPECT_EQ(texts[2], "text 0 0 0123456");
 
     // Two lines of three characters, as from a short text.
     sketch.dodaj(boldMono);
@@ -143,15 +145,30 @@ TEST(Interpreter, OfAnyTextItDrawsAndMeasuresWhatReachesAcrossTheSheetAndNoMore)
     EXPECT_THAT(sketch.draw("text"), ElementsAre("text 0 0 012", "text 0 -85 345"));
 }
 
-TEST(Kit, ALetterInEachBoxStopsWhereTheSheetEnds) {
+TEST(Kit, ALetterInEachBoxStopsAtTheLastBoxOfItsRow) {
+    struct Case {
+        double column;
+        int end;
+        std::size_t letters;
+        std::string last;
+    };
+    // The last letter of box 26 lies 7.5 right of its left edge at 1300; one beside it at 1357.5.
+    const std::vector<Case> cases{{0, 27, 27, "text 1307.5 -60 6"},
+                                  {0.2, 28, 28, "text 1367.5 -60 7"},
+                                  {25.25, 27, 2, "text 1320 -60 1"},
+                                  {27, 27, 0, ""}};
+    for (const auto& [column, end, letters, last] : cases) {
+        Sketch sketch;
+        sketch.wypelnijRegularnie(0, column, tenMegabytes, true, end);
+        const Lines texts = sketch.draw("text");
+        EXPECT_THAT(texts, SizeIs(letters)) << column;
+        EXPECT_EQ(texts.empty() ? "" : texts.back(), last) << column;
+    }
     Sketch sketch;
-    sketch.wypelnijRegularnie(0, 0, tenMegabytes);
     sketch.wypelnijPionowoRegularnie(0, 0, tenMegabytes);
-    const Lines texts = sketch.draw("text");
-    // The 118 whole boxes of 50 units in twice the sheet's longer side, in either direction.
-    EXPECT_THAT(texts, SizeIs(2 * 118));
-    EXPECT_EQ(texts.front(), "text 7.5 -60 0");
-    EXPECT_EQ(texts.back(), "text -60 -5853.75 7");
+    const Lines downwards = sketch.draw("text");
+    EXPECT_THAT(downwards, SizeIs(27));
+    EXPECT_EQ(downwards.back(), "text -60 -1303.75 6");
 }
 
 TEST(Kit, TheCrossStrikesOutTheLetterThatDoesNotApply) {

@@ -251,6 +251,57 @@ TEST_F(Layouts, NoAccountAndNoAmountIsCutOrRunsOffTheForm) {
         }
 }
 
+TEST_F(Layouts, EveryTextOfAnyLengthStaysWithinItsFormAndItsCounterfoil) {
+    // 3,000 characters, as only another program can store, in each text column that a form prints.
+    const std::string long_ = "replace(hex(zeroblob(750)), '00', 'Ab12')";
+    const std::map<std::string_view, Lines> columns{
+        {"", {"NAZWA", "KONTO", "NRRACH", "NAZWAZL", "TYTULEM", "WALUTA"}},
+        {"Podatki", {"NAZWA", "KONTO", "NRRACH", "NAZWAZL", "ID", "TYPID", "OKRES", "SYMBOL", "ZOBOW"}},
+        {"ZUS", {"NRRACH", "NAZWAZL", "NIP", "TYPIDU", "IDU", "TYP", "DEKLAR", "DECYZJA"}}};
+    const auto tableOf = [](std::string_view layoutClass) -> std::string_view {
+        for (const std::string_view table : {"Podatki", "ZUS"})
+            if (layoutClass.find(table) != std::string_view::npos)
+                return table;
+        return "";
+    };
+    // The body of a form spans 1350 to the right of its corner, a counterfoil 90 to 600 to the left, and
+    // both lie between the cut lines, 15 above the corner and 1050 below it.
+    const auto inItsPlace = [](const Pdf::Character& character, const Printout& printout) {
+        const auto& [x1, y1, x2, y2] = character.box;
+        const bool counterfoil = printout.layoutClass == "WydrukPrzelewu2";
+        return std::ranges::any_of(printout.corners, [&](Punkt corner) {
+            const auto between = [&](double left, double right) {
+                return x1 >= corner.x + left - 1 && x2 <= corner.x + right + 1;
+            };
+            return y1 >= corner.y - 1050 && y2 <= corner.y + 15 &&
+                   (between(0, 1350) || (counterfoil && between(-600, -90)));
+        });
+    };
+    for (const Printout& printout : allPrintouts) {
+        std::string changes = "RODZAJ = 'P'";
+        for (const std::string& column : columns.at(tableOf(printout.layoutClass)))
+            changes += ", " + column + " = " + long_;
+        insertFor(printout.layoutClass, changes);
+        for (const bool boxed : {true, false}) {
+            SCOPED_TRACE(std::string(printout.layoutClass) + (boxed ? ", boxed" : ", flowing"));
+            const Pdf pdf = print(printout.layoutClass, {.lFitToFrames = boxed});
+            for (int page = 0; page < printout.sheets; ++page) {
+                std::size_t data = 0;
+                std::vector<Pdf::Character> astray;
+                for (const Pdf::Character& character : pdf.characters(page))
+                    if (character.face.ends_with("+LiberationMono")) {
+                        ++data;
+                        if (!inItsPlace(character, printout))
+                            astray.push_back(character);
+                    }
+                EXPECT_GT(data, 0U);
+                EXPECT_EQ(astray.size(), 0U) << "the first at x " << astray.front().box.x1 << " to "
+                                             << astray.front().box.x2 << ", y " << astray.front().box.y1;
+            }
+        }
+    }
+}
+
 TEST_F(Layouts, ATextTooLongForItsBoxesIsSpreadOverItsRowBoxedAndOneLineFlowing) {
     const std::string iban = "PL27114020040000300201355387";
     const std::string tooLongForTwoRows = "MT84MALT011000012345MTLCAST001S12345";
@@ -299,11 +350,12 @@ TEST_F(Layouts, ASpreadNarrowsItsFontOnlyAsFarAsItsShareNeedsAndPastTheNarrowest
     EXPECT_THAT(fonts, Contains("font Courier CE 16.5 43.2 regular"));
     EXPECT_THAT(fonts, Not(Contains(testing::StartsWith("font Courier CE 16 "))));
 
-    // Shares of 0.0675 mm, where the narrowest font is 0.1 mm.
+    // Shares of 0.0675 mm, where the narrowest font is 0.1 mm: one line of as many as the row's 135 mm hold.
     const std::string account(2000, 'Q');
     insertFor("", "KONTO = '" + account + "'");
     const Lines texts = recordPage<WydrukPrzelewu2b>(1, "text", {.lFitToFrames = true});
-    EXPECT_THAT(texts, Contains(testing::EndsWith(" " + account)));
+    EXPECT_THAT(texts, Contains(testing::EndsWith(" " + account.substr(0, 1350))));
+    EXPECT_THAT(texts, Not(Contains(testing::EndsWith(account.substr(0, 1351)))));
     EXPECT_THAT(texts, Not(Contains(testing::EndsWith(" Q"))));
 }
 

@@ -479,6 +479,22 @@ TEST_F(Registers, TextsOfMegabytesShowTheirBeginningsAndStayWholeUntilTheUserEdi
     EXPECT_THAT(sql("SELECT NAZWA, length(KONTO) FROM PRZELEW"), ElementsAre("Zając|2000003"));
 }
 
+TEST_F(Registers, AFilterFindsAWordBeyondTheBeginningThatAFieldShows) {
+    // 70,000 bytes before the word, where a field shows the first 65,536.
+    const std::string before = "'Faktura ' || hex(zeroblob(35000))";
+    insert("PRZELEW", ordinaryTransfer + ", NAZWA = 'Tartak', TYTULEM = " + before + " || ' zaliczka Łódź'");
+    insert("PRZELEW", ordinaryTransfer + ", NAZWA = 'Energa', TYTULEM = " + before);
+    const auto plan = New<PlanPrzelewow>();
+    const Window window(title);
+    window.key(Qt::Key_F7);
+    const Window dialog("Wybierz filtr");
+    if (!dialog.isTicked("Tytułem"))
+        dialog.press("Tytułem");
+    dialog.type("Tytułem", "zaliczka Łódź");
+    dialog.press("OK");
+    EXPECT_THAT(window.column(3), ElementsAre("Tartak"));
+}
+
 TEST_F(Registers, AClonedTextReadAsItsBeginningIsCopiedWholeUnlessTheUserChangesIt) {
     struct Case {
         std::string table;

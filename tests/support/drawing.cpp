@@ -39,13 +39,15 @@ Wymiary Pdf::paper(int page) const {
 std::vector<Pdf::Character> Pdf::characters(int page) const {
     const double height = paper(page).wysokosc;
     std::vector<Character> found;
-    for (const poppler::text_box& word : Page(document_->create_page(page))->text_list()) {
+    const Page drawn(document_->create_page(page));
+    for (const poppler::text_box& word : drawn->text_list(poppler::page::text_list_include_font)) {
         const poppler::ustring letters = word.text();
         for (std::size_t i = 0; i < letters.size(); ++i) {
             const poppler::rectf box = word.char_bbox(i);
             found.push_back({utf8(poppler::ustring(1, letters[i])),
                              {box.left() * unitsPerPoint, height - box.bottom() * unitsPerPoint,
-                              box.right() * unitsPerPoint, height - box.top() * unitsPerPoint}});
+                              box.right() * unitsPerPoint, height - box.top() * unitsPerPoint},
+                             word.get_font_name(static_cast<int>(i))});
         }
     }
     return found;
@@ -61,7 +63,7 @@ std::string Pdf::textIn(const Prostokat& place, int page) const {
     std::vector<Character> all = characters(page);
     std::ranges::sort(all, {}, [](const Character& character) { return character.box.x1; });
     std::string inside;
-    for (const auto& [text, box] : all)
+    for (const auto& [text, box, face] : all)
         if (box.x1 >= place.x1 && box.x2 <= place.x2 && box.y1 >= place.y1 && box.y2 <= place.y2)
             inside += text;
     return inside;

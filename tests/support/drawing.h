@@ -77,6 +77,8 @@ public:
         std::string text;
         /// The box of the font's cell.
         Prostokat box;
+        /// As embedded, behind the subset's prefix: "ABCDEF+LiberationMono".
+        std::string face;
     };
 
     explicit Pdf(const std::filesystem::path& file);

@@ -79,16 +79,32 @@ Tekst textField(const Tekst& text) {
     return field(brokenLines(cleaned(text)));
 }
 
+/// The first character of the text that one of the encodings lacks. The file's encoding is chosen later, so
+/// the text has to suit them all.
+std::optional<Tekst> foreignCharacter(const Tekst& text) {
+    static const std::array<bool, 256> inEvery = [] {
+        std::array<bool, 256> found{};
+        for (std::size_t byte = 0; byte < found.size(); ++byte) {
+            const Tekst character = Tekst::zBajtow(std::string(1, static_cast<char>(byte)));
+            found.at(byte) = std::ranges::all_of(
+                encodings, [&](const Encoding& encoding) { return encode(character, encoding).has_value(); });
+        }
+        return found;
+    }();
+    const std::string& bytes = text.bajty();
+    const auto foreign =
+        std::ranges::find_if(bytes, [](char byte) { return !inEvery.at(static_cast<unsigned char>(byte)); });
+    return foreign == bytes.end() ? std::nullopt : std::optional(Tekst::zBajtow(std::string(1, *foreign)));
+}
+
 std::optional<Tekst> textObstacle(const Tekst& text, const Tekst& name, const Tekst& missing) {
     const Tekst plain = cleaned(text);
     if (plain.empty())
         return missing;
     if (plain.size() > mostLines * lineLength)
         return name + " ma ponad 140 znaków"_t;
-    // The file's encoding is chosen later, so the text has to suit them all.
-    for (const Encoding& encoding : encodings)
-        if (!encode(text, encoding))
-            return name + " zawiera znak, którego bank nie przyjmie"_t;
+    if (const auto character = foreignCharacter(text))
+        return name + " zawiera znak \""_t + *character + "\", którego bank nie przyjmie"_t;
     return std::nullopt;
 }
 
