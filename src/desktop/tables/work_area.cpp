@@ -25,8 +25,9 @@ bool WorkArea::isBeginning(std::string_view column) const {
 
 void WorkArea::goTo(NumerRekordu record) {
     if (!currentIsAsRead(record)) {
-        currentReadAt_ = database_.revision();
+        const Database::Revision revision = database_.revision();
         current_ = read(record);
+        currentReadAt_ = revision;
     }
     bof_ = false;
     changed();
@@ -53,21 +54,23 @@ bool WorkArea::search(Kolumna<Tekst> column, const Tekst& text) {
 }
 
 void WorkArea::refresh() {
-    const Transaction snapshot(database_, Transaction::Mode::Read);
-    if (currentIsAsRead(number())) {
+    database_.reading([this] {
+        if (currentIsAsRead(number())) {
+            bof_ = eof();
+            return;
+        }
+        const Database::Revision revision = database_.revision();
+        std::optional<Record> fresh = read(number());
+        for (const Direction direction : {Direction::Forward, Direction::Backward}) {
+            if (fresh)
+                break;
+            if (const auto next = neighbours(direction, 1); !next.empty())
+                fresh = read(next.front());
+        }
+        current_ = std::move(fresh);
+        currentReadAt_ = revision;
         bof_ = eof();
-        return;
-    }
-    currentReadAt_ = database_.revision();
-    std::optional<Record> fresh = read(number());
-    for (const Direction direction : {Direction::Forward, Direction::Backward}) {
-        if (fresh)
-            break;
-        if (const auto next = neighbours(direction, 1); !next.empty())
-            fresh = read(next.front());
-    }
-    current_ = std::move(fresh);
-    bof_ = eof();
+    });
 }
 
 void WorkArea::setOrder(int order) {
@@ -191,12 +194,15 @@ std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& field
     update(*stored, fields);
     copyTexts(record, copied);
     std::optional<Record> updated = read(record);
+    // Within the transaction, as its commit will leave it, and read without a call to the disk.
+    const Database::Revision after = database_.revision();
     std::optional<std::string> complaint = transaction.commit([&] {
         const std::optional<Record> back = read(record);
         return back && back->values == updated->values;
     });
 
     ++storeCount_;
+    writtenAt_ = after;
     current_ = std::move(updated);
     currentReadAt_.reset();
     if (newLock)
@@ -210,7 +216,9 @@ std::optional<std::string> WorkArea::remove() {
     Transaction transaction(database_, Transaction::Mode::Write);
     const NumerRekordu record = number();
     Statement(database_, "DELETE FROM " + table_.name + " WHERE RECNO = ?").bind(record).step();
+    const Database::Revision after = database_.revision();
     std::optional<std::string> complaint = transaction.commit([&] { return !read(record); });
+    writtenAt_ = after;
     // The record is gone, and a failure to read its neighbour is told as one that followed the deletion.
     try {
         refresh();
@@ -233,10 +241,11 @@ std::optional<Record> WorkArea::read(NumerRekordu record) {
 }
 
 void WorkArea::goToEnd(Direction inwards) {
-    const Transaction snapshot(database_, Transaction::Mode::Read);
-    const auto first = sequence_.walk(nullptr, inwards, 1);
-    goTo(first.empty() ? 0 : first.front());
-    bof_ = eof();
+    database_.reading([&] {
+        const auto first = sequence_.walk(nullptr, inwards, 1);
+        goTo(first.empty() ? 0 : first.front());
+        bof_ = eof();
+    });
 }
 
 void WorkArea::requireLock() const {

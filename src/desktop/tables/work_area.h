@@ -67,6 +67,8 @@ public:
                                      const TekstyZRekordu& copied = {});
     /// Counts the stores that have succeeded.
     std::size_t storeCount() const { return storeCount_; }
+    /// The database's revision just after the last store or deletion that stood.
+    const Database::Revision& writtenAt() const { return writtenAt_; }
     /// Deletes the locked current record and goes to its neighbour; returns as `store` does. A failure to
     /// read the neighbour comes after the deletion, so it is returned too, ending with `staleView`.
     std::optional<std::string> remove();
@@ -102,6 +104,7 @@ private:
     bool bof_ = false;
     std::unique_ptr<RecordLock> lock_;
     std::size_t storeCount_ = 0;
+    Database::Revision writtenAt_;
 };
 
 } // namespace przelewy::desktop
