@@ -1,5 +1,5 @@
 // Stores and deletions under a failing disk: the default SQLite VFS, wrapped so that one chosen call fails
-// with an I/O error, as the disk would fail it.
+// as the disk would fail it.
 
 #include "desktop/tables/schema.h"
 #include "support/host_test.h"
@@ -9,8 +9,10 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdarg>
 #include <map>
+#include <optional>
 
 namespace przelewy::test {
 namespace {
@@ -50,10 +52,16 @@ std::string nameOf(Call call) {
     return names.at(static_cast<std::size_t>(call));
 }
 
+/// What a failed call returns, as SQLite's own VFS would, and the errno that it leaves.
+struct Failure {
+    int result;
+    int error = EIO;
+};
+
 /// While it exists, every connection that the process opens goes through it, and so does every record
 /// lock. The n-th call of the kind chosen with `fail` returns the error of an EIO without doing anything,
-/// except the folder sync: that one fails after its file has been deleted, which is after the commit point
-/// of a transaction.
+/// or the failure given, except the folder sync: that one fails after its file has been deleted, which is
+/// after the commit point of a transaction.
 class FaultyDisk {
 public:
     FaultyDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
@@ -74,15 +82,20 @@ public:
     }
 
     /// Starts counting afresh; `nth` 0 fails nothing. With `times`, the calls that follow the n-th fail too.
-    void fail(Call call, int nth = 0, int times = 1) {
+    void fail(Call call, int nth = 0, int times = 1, std::optional<Failure> failure = std::nullopt) {
         counts_ = {};
         failing_ = call;
         nth_ = nth;
         times_ = times;
+        failure_ = failure;
         failed_ = false;
+        readLocksSinceFailure_ = 0;
     }
     int count(Call call) const { return counts_.at(static_cast<std::size_t>(call)); }
     bool failed() const { return failed_; }
+    /// How often the data file has been locked for reading since the first failure: once for each
+    /// transaction, or each statement that runs outside one.
+    int readLocksSinceFailure() const { return readLocksSinceFailure_; }
 
     /// True when this call is the one to fail.
     static bool strikes(Call call) {
@@ -101,6 +114,7 @@ private:
         sqlite3_file base;
         sqlite3_file* real;
     };
+    using M = sqlite3_io_methods;
 
     static sqlite3_file* realOf(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
 
@@ -124,7 +138,17 @@ private:
     /// The real file's method, unless the disk strikes at this call.
     template <auto method, Call call, int failure, typename... Arguments>
     static int faulty(sqlite3_file* file, Arguments... arguments) {
-        return strikes(call) ? failure : (realOf(file)->pMethods->*method)(realOf(file), arguments...);
+        if (!strikes(call))
+            return (realOf(file)->pMethods->*method)(realOf(file), arguments...);
+        const Failure given = active_->failure_.value_or(Failure{failure});
+        errno = given.error;
+        return given.result;
+    }
+
+    static int lock(sqlite3_file* file, int level) {
+        if (level == SQLITE_LOCK_SHARED && active_->failed_)
+            ++active_->readLocksSinceFailure_;
+        return faulty<&M::xLock, Call::Fcntl, SQLITE_IOERR_LOCK>(file, level);
     }
 
     template <auto method, typename... Arguments>
@@ -132,7 +156,6 @@ private:
         return (realOf(file)->pMethods->*method)(realOf(file), arguments...);
     }
 
-    using M = sqlite3_io_methods;
     static constexpr sqlite3_io_methods methods{
         .iVersion = 3,
         .xClose = passOn<&M::xClose>,
@@ -142,7 +165,7 @@ private:
         .xTruncate = faulty<&M::xTruncate, Call::Truncate, SQLITE_IOERR_TRUNCATE>,
         .xSync = faulty<&M::xSync, Call::Sync, SQLITE_IOERR_FSYNC>,
         .xFileSize = passOn<&M::xFileSize>,
-        .xLock = faulty<&M::xLock, Call::Fcntl, SQLITE_IOERR_LOCK>,
+        .xLock = lock,
         .xUnlock = faulty<&M::xUnlock, Call::Fcntl, SQLITE_IOERR_UNLOCK>,
         .xCheckReservedLock = faulty<&M::xCheckReservedLock, Call::Fcntl, SQLITE_IOERR_CHECKRESERVEDLOCK>,
         .xFileControl = passOn<&M::xFileControl>,
@@ -163,7 +186,9 @@ private:
     Call failing_ = Call::Write;
     int nth_ = 0;
     int times_ = 1;
+    std::optional<Failure> failure_;
     bool failed_ = false;
+    int readLocksSinceFailure_ = 0;
 };
 
 } // namespace
@@ -333,9 +358,8 @@ TEST_F(DiskFaults, AStoreIsReportedAsItReachedTheFileAndNeverLandsTwice) {
                             testing::Each(testing::StartsWith(stored ? "Dane zostały zapisane, ale "
                                                                      : "Dane nie zostały zapisane.")));
                 EXPECT_THAT(notices, SizeIs(testing::AllOf(testing::Le(1), testing::Ge(stored ? 0 : 1))));
-                if (stored && times == 1) {
-                    EXPECT_THAT(notices, testing::Each(Not(HasSubstr("uszkodzony"))));
-                }
+                // The file is sound whatever the disk has failed.
+                EXPECT_THAT(notices, testing::Each(Not(HasSubstr("uszkodzony"))));
                 EXPECT_EQ(editor.isOpen(), !stored);
                 if (stored) {
                     EXPECT_EQ(offers, store.offersPrintout ? 1 : 0) << "the print offer";
@@ -460,9 +484,7 @@ TEST_F(DiskFaults, ADeletionIsToldTrulyWhicheverCallTheDiskFails) {
             EXPECT_THAT(notices, testing::Each(testing::StartsWith(deleted ? "Rekord został usunięty, ale "
                                                                            : "Nie można usunąć rekordu.")));
             EXPECT_THAT(notices, SizeIs(testing::AllOf(testing::Le(1), testing::Ge(deleted ? 0 : 1))));
-            if (deleted && times == 1) {
-                EXPECT_THAT(notices, testing::Each(Not(HasSubstr("uszkodzony"))));
-            }
+            EXPECT_THAT(notices, testing::Each(Not(HasSubstr("uszkodzony"))));
             if (saysTheViewMayBeStale(notices))
                 plan.key(Qt::Key_End);
             const auto [shown, onDisk] = lastTitles(plan);
@@ -478,6 +500,95 @@ TEST_F(DiskFaults, ADeletionIsToldTrulyWhicheverCallTheDiskFails) {
                 break;
         }
     recordRuns();
+}
+
+TEST_F(DiskFaults, AFailureOfTheDiskIsToldByItsCauseAndNeverAsADamagedFile) {
+    struct Case {
+        std::string name;
+        Call call;
+        Failure failure;
+        std::string words;
+    };
+    // As SQLite's own VFS reports them: a read's EIO as a damaged file system, a write's ENOSPC as a full
+    // disk, any other failure as an I/O error with its errno.
+    const std::string diskError = "nie daje się zapisać lub odczytać: błąd dysku.";
+    const std::string noSpace = "nie daje się zapisać: brak miejsca na dysku.";
+    const std::vector<Case> cases{
+        {"a read, EIO", Call::Read, {SQLITE_IOERR_CORRUPTFS, EIO}, diskError},
+        {"a read, a removed disk", Call::Read, {SQLITE_IOERR_READ, ENXIO}, diskError},
+        {"a write, EIO", Call::Write, {SQLITE_IOERR_WRITE, EIO}, diskError},
+        {"a write, ENOSPC", Call::Write, {SQLITE_FULL, 0}, noSpace},
+        {"a write, EDQUOT", Call::Write, {SQLITE_IOERR_WRITE, EDQUOT}, noSpace},
+        {"a sync, EDQUOT", Call::Sync, {SQLITE_IOERR_FSYNC, EDQUOT}, noSpace},
+    };
+    insert("PRZELEW", ordinaryTransfer);
+    New<PlanPrzelewow>();
+    const Window plan("Przelewy");
+    for (const auto& [name, call, failure, words] : cases) {
+        SCOPED_TRACE(name);
+        const Lines before = transfersOnDisk();
+        plan.press("Klonuj");
+        const Window editor("Klonowanie przelewu");
+        // Twice in a row, so that a read tried once more fails too.
+        disk.fail(call, 1, 2, failure);
+        editor.key(Qt::Key_F2);
+        EXPECT_TRUE(disk.failed());
+        disk.fail(call);
+        EXPECT_THAT(user.notices(),
+                    ElementsAre(testing::AllOf(testing::StartsWith("Dane nie zostały zapisane.\n"),
+                                               testing::EndsWith(words))));
+        EXPECT_EQ(transfersOnDisk(), before);
+        user.answer(printOffer, false);
+        editor.key(Qt::Key_F2);
+        EXPECT_THAT(transfersOnDisk(), SizeIs(before.size() + 1));
+    }
+}
+
+TEST_F(DiskFaults, AReadingWhoseReadTheDiskFailsStartsAgainWholeInANewTransaction) {
+    for (int title = 1; title <= 3; ++title)
+        insert("PRZELEW", ordinaryTransfer + ", TYTULEM = 'Faktura " + std::to_string(title) + "'");
+    const auto plan = New<PlanPrzelewow>();
+    const Window window("Przelewy");
+    // SQLite ends the transaction on either; a sound one would be called damaged.
+    for (const int result : {SQLITE_IOERR_READ, SQLITE_IOERR_CORRUPTFS})
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(std::to_string(result) + ", read " + std::to_string(nth));
+            // Another program's change, so that the reading finds nothing in its cache.
+            sql("UPDATE PRZELEW SET KWOTA = KWOTA + 1");
+            disk.fail(Call::Read, nth, 1, Failure{result});
+            EXPECT_NO_THROW(plan->Przegladarka->odswiez());
+            const bool reached = disk.failed();
+            EXPECT_EQ(disk.readLocksSinceFailure(), reached ? 1 : 0)
+                << "statements run on after their transaction ended";
+            disk.fail(Call::Read);
+            const auto [shown, onDisk] = lastTitles(window);
+            EXPECT_EQ(shown, onDisk);
+            if (!reached)
+                break;
+        }
+}
+
+TEST_F(DiskFaults, AChangeIsToldAlongWithAFailedReadingOnlyUntilTheRegisterHasShownIt) {
+    insert("PRZELEW", ordinaryTransfer);
+    const auto plan = New<PlanPrzelewow>();
+    const Window window("Przelewy");
+    user.answer(printOffer, false);
+    window.press("Klonuj");
+    Window("Klonowanie przelewu").key(Qt::Key_F2);
+    settle();
+    ASSERT_THAT(transfersOnDisk(), SizeIs(2));
+    EXPECT_THAT(lastTitles(window).first, SizeIs(2)) << "the register shows the new transfer";
+
+    // Much later, with no key pressed meanwhile, the register is read again, and the disk fails.
+    disk.fail(Call::Read, 1, 2);
+    std::string failure;
+    try {
+        plan->Przegladarka->odswiez();
+    } catch (const Blad& error) {
+        failure = error.what();
+    }
+    disk.fail(Call::Read);
+    EXPECT_THAT(failure, testing::AllOf(testing::StartsWith("Plik danych "), HasSubstr("błąd dysku")));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "desktop/tables/database.h"
 
 #include "desktop/files.h"
-#include "host/blad.h"
+#include "desktop/tables/disk_errors.h"
 #include "host/przeciazenia.h"
 
 #include <sqlite3.h>
@@ -13,8 +13,9 @@ namespace {
 
 constexpr int busyTimeoutMs = 5000;
 
+// Only what SQLite finds in the file is damage: a disk that fails a call may hold a sound file.
 std::string problemOf(int result, const char* detail) {
-    switch (result) {
+    switch (result & 0xFF) {
     case SQLITE_NOTADB:
         return "nie jest bazą danych";
     case SQLITE_CORRUPT:
@@ -35,8 +36,8 @@ std::string problemOf(int result, const char* detail) {
     }
 }
 
-bool failedReading(int result) {
-    return (result & 0xFF) == SQLITE_IOERR || result == SQLITE_CORRUPT;
+bool diskFailed(int result) {
+    return (result & 0xFF) == SQLITE_IOERR;
 }
 
 } // namespace
@@ -45,8 +46,9 @@ Database::Database(std::filesystem::path file) : file_(std::move(file)), connect
     // SQLite would wait on a FIFO for a writer for good, and take a device or a folder for a faulty disk.
     openRegularFile(file_, "otworzyć pliku");
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(
-        file_.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int result = sqlite3_open_v2(file_.c_str(), &opened,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                       vfsTellingDiskErrors());
     connection_.reset(opened);
     check(result);
     if (sqlite3_db_readonly(opened, "main") != 0)
@@ -65,6 +67,22 @@ std::int64_t Database::queryNumber(const std::string& sql) {
     return query.step() ? query.number(0) : 0;
 }
 
+void Database::reading(const std::function<void()>& unit) {
+    if (sqlite3_get_autocommit(connection_.get()) == 0) {
+        unit();
+        return;
+    }
+    try {
+        const Transaction snapshot(*this, Transaction::Mode::Read);
+        unit();
+        return;
+    } catch (const DiskFailure&) {
+        // Tried once more below, from the start.
+    }
+    const Transaction snapshot(*this, Transaction::Mode::Read);
+    unit();
+}
+
 Database::Revision Database::revision() {
     return {queryNumber("PRAGMA data_version"), sqlite3_total_changes64(connection_.get())};
 }
@@ -78,8 +96,11 @@ std::string Database::failure(const std::string& problem) const {
 }
 
 void Database::check(int result) const {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE)
-        throw Blad(describe(result));
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+        return;
+    if (diskFailed(result))
+        throw DiskFailure(describe(result));
+    throw Blad(describe(result));
 }
 
 std::string Database::describe(int result) const {
@@ -110,16 +131,16 @@ Statement& Statement::bindUtf8(std::string_view text) {
     return *this;
 }
 
-// A read that the disk fails once is tried once more before the file is called unreadable or damaged
-// (SQLite takes an EIO of a read for a damaged file system). Only a read that has given no row yet starts
-// again unseen, and only outside a write transaction, which the failure may have rolled back.
+// A read that the disk fails once is tried once more before the disk is blamed. Only a read that has given
+// no row yet starts again unseen, and only one outside a transaction, which is a transaction of its own: a
+// failure within one has ended it, and `Database::reading` starts its whole unit of work again.
 bool Statement::step() {
     sqlite3* connection = database_.connection_.get();
-    const bool retriable = !stepped_ && sqlite3_stmt_readonly(statement_.get()) != 0 &&
-                           sqlite3_txn_state(connection, nullptr) != SQLITE_TXN_WRITE;
+    const bool retriable =
+        !stepped_ && sqlite3_stmt_readonly(statement_.get()) != 0 && sqlite3_get_autocommit(connection) != 0;
     stepped_ = true;
     int result = sqlite3_step(statement_.get());
-    if (retriable && failedReading(result)) {
+    if (retriable && diskFailed(result)) {
         sqlite3_reset(statement_.get());
         result = sqlite3_step(statement_.get());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/blad.h"
 #include "host/zbiory.h"
 
 #include <filesystem>
@@ -15,6 +16,12 @@ struct sqlite3_blob;
 
 namespace przelewy::desktop {
 
+/// A failure of the disk, which ends the transaction that it came in.
+class DiskFailure : public Blad {
+public:
+    using Blad::Blad;
+};
+
 /// A connection to the SQLite file. Every failure is a `Blad` that names the file.
 class Database {
 public:
@@ -23,6 +30,10 @@ public:
     const std::filesystem::path& file() const { return file_; }
     void execute(const std::string& sql);
     std::int64_t queryNumber(const std::string& sql);
+    /// Runs `unit` in one read transaction, so that all its statements read the same state of the data. When
+    /// the disk fails one of its reads, SQLite has ended that transaction: the unit runs again from its
+    /// start, once, in a new one. Inside another transaction it is a part of that one, and fails with it.
+    void reading(const std::function<void()>& unit);
 
     /// Differs after every change of the data, whichever process made it.
     using Revision = std::pair<std::int64_t, std::int64_t>;
@@ -51,7 +62,8 @@ public:
     /// Each call fills the next placeholder.
     Statement& bind(const Wartosc& value);
     Statement& bindUtf8(std::string_view text);
-    /// True while it has a row. A read whose first step the disk fails is tried once more.
+    /// True while it has a row. A read outside a transaction whose first step the disk fails is tried once
+    /// more.
     bool step();
     /// Ready to be bound and run again.
     void reset();

@@ -98,17 +98,26 @@ void RecordSequence::setFilter(std::vector<Warunek> filter) {
 }
 
 std::vector<NumerRekordu> RecordSequence::walk(const Record* from, Direction direction, std::size_t limit) {
-    const Transaction snapshot(database_, Transaction::Mode::Read);
-    return filtered() ? walkMatches(from, direction, limit) : walkIndex(from, direction, limit);
+    std::vector<NumerRekordu> numbers;
+    database_.reading([&] {
+        numbers = filtered() ? walkMatches(from, direction, limit) : walkIndex(from, direction, limit);
+    });
+    return numbers;
 }
 
 std::vector<Record> RecordSequence::read(std::span<const NumerRekordu> numbers,
                                          std::optional<std::size_t> textsUpTo) {
+    std::vector<Record> records;
+    database_.reading([&] { records = readInTransaction(numbers, textsUpTo); });
+    return records;
+}
+
+std::vector<Record> RecordSequence::readInTransaction(std::span<const NumerRekordu> numbers,
+                                                      std::optional<std::size_t> textsUpTo) {
     // A query reads a text whole, and another program may have written megabytes into one. A text longer
     // than what is read of one is left out of the query, and only its beginning is read.
     constexpr std::size_t bytesOfALetter = 4;
     const std::size_t textBytes = textsUpTo ? *textsUpTo * bytesOfALetter : longestTextRead;
-    const Transaction snapshot(database_, Transaction::Mode::Read);
     Statement exists(database_, "SELECT 1 FROM " + table_.name + " WHERE RECNO = ?");
     std::vector<TextColumn> texts;
     for (const Column& column : table_.columns)

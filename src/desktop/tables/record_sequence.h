@@ -47,6 +47,8 @@ public:
     std::optional<NumerRekordu> find(const std::string& condition, const Wartosc& value);
 
 private:
+    std::vector<Record> readInTransaction(std::span<const NumerRekordu> numbers,
+                                          std::optional<std::size_t> textsUpTo);
     std::string key() const;
     std::string orderBy(Direction direction) const;
     Statement selectFiltered(const std::string& rest);

@@ -26,9 +26,14 @@ public:
     NumerObszaru selected = 0;
     /// The area that holds the result of `Xql`.
     NumerObszaru queryResult = 0;
-    /// The last change that reached the file, as the user reads of it ("Rekord został usunięty"), until the
-    /// user goes on in a browser; a browser that fails to read the table meanwhile tells it along.
-    std::optional<std::string> unseenChange;
+    /// The last change that reached the file, as the user reads of it ("Rekord został usunięty"), until a
+    /// browser reads the data again or the user goes on in one. Only that reading, if it fails while the
+    /// data are as the change left them, tells of the change along with its failure.
+    struct Change {
+        std::string words;
+        Database::Revision after;
+    };
+    std::optional<Change> unseenChange;
 
 private:
     Database database_;

@@ -25,8 +25,9 @@ bool WorkArea::isBeginning(std::string_view column) const {
 
 void WorkArea::goTo(NumerRekordu record) {
     if (!currentIsAsRead(record)) {
-        currentReadAt_ = database_.revision();
+        const Database::Revision revision = database_.revision();
         current_ = read(record);
+        currentReadAt_ = revision;
     }
     bof_ = false;
     changed();
@@ -53,21 +54,23 @@ bool WorkArea::search(Kolumna<Tekst> column, const Tekst& text) {
 }
 
 void WorkArea::refresh() {
-    const Transaction snapshot(database_, Transaction::Mode::Read);
-    if (currentIsAsRead(number())) {
+    database_.reading([this] {
+        if (currentIsAsRead(number())) {
+            bof_ = eof();
+            return;
+        }
+        const Database::Revision revision = database_.revision();
+        std::optional<Record> fresh = read(number());
+        for (const Direction direction : {Direction::Forward, Direction::Backward}) {
+            if (fresh)
+                break;
+            if (const auto next = neighbours(direction, 1); !next.empty())
+                fresh = read(next.front());
+        }
+        current_ = std::move(fresh);
+        currentReadAt_ = revision;
         bof_ = eof();
-        return;
-    }
-    currentReadAt_ = database_.revision();
-    std::optional<Record> fresh = read(number());
-    for (const Direction direction : {Direction::Forward, Direction::Backward}) {
-        if (fresh)
-            break;
-        if (const auto next = neighbours(direction, 1); !next.empty())
-            fresh = read(next.front());
-    }
-    current_ = std::move(fresh);
-    bof_ = eof();
+    });
 }
 
 void WorkArea::setOrder(int order) {
@@ -191,12 +194,15 @@ std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& field
     update(*stored, fields);
     copyTexts(record, copied);
     std::optional<Record> updated = read(record);
+    // Within the transaction, as its commit will leave it, and read without a call to the disk.
+    const Database::Revision after = database_.revision();
     std::optional<std::string> complaint = transaction.commit([&] {
         const std::optional<Record> back = read(record);
         return back && back->values == updated->values;
     });
 
     ++storeCount_;
+    writtenAt_ = after;
     current_ = std::move(updated);
     currentReadAt_.reset();
     if (newLock)
@@ -207,7 +213,12 @@ std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& field
 
 // A text may be megabytes long, so each is added to the digest a piece at a time, and never held whole.
 std::optional<std::uint64_t> WorkArea::digest(NumerRekordu record) {
-    const Transaction snapshot(database_, Transaction::Mode::Read);
+    std::optional<std::uint64_t> result;
+    database_.reading([&] { result = digestRead(record); });
+    return result;
+}
+
+std::optional<std::uint64_t> WorkArea::digestRead(NumerRekordu record) {
     std::string others = "RECNO";
     int fields = 1;
     std::vector<TextColumn> texts;
@@ -246,7 +257,9 @@ std::optional<std::string> WorkArea::remove(std::optional<std::uint64_t> asAsked
                 "lub przez innego użytkownika.");
         }
     Statement(database_, "DELETE FROM " + table_.name + " WHERE RECNO = ?").bind(record).step();
+    const Database::Revision after = database_.revision();
     std::optional<std::string> complaint = transaction.commit([&] { return !read(record); });
+    writtenAt_ = after;
     // The record is gone, and a failure to read its neighbour is told as one that followed the deletion.
     try {
         refresh();
@@ -269,10 +282,11 @@ std::optional<Record> WorkArea::read(NumerRekordu record) {
 }
 
 void WorkArea::goToEnd(Direction inwards) {
-    const Transaction snapshot(database_, Transaction::Mode::Read);
-    const auto first = sequence_.walk(nullptr, inwards, 1);
-    goTo(first.empty() ? 0 : first.front());
-    bof_ = eof();
+    database_.reading([&] {
+        const auto first = sequence_.walk(nullptr, inwards, 1);
+        goTo(first.empty() ? 0 : first.front());
+        bof_ = eof();
+    });
 }
 
 void WorkArea::requireLock() const {

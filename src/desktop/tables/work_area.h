@@ -76,6 +76,8 @@ public:
     std::size_t storeCount() const { return storeCount_; }
     /// Of every byte of the record as the database holds it now, its texts whole; none when it is gone.
     std::optional<std::uint64_t> digest(NumerRekordu record);
+    /// The database's revision just after the last store or deletion that stood.
+    const Database::Revision& writtenAt() const { return writtenAt_; }
     /// Deletes the locked current record and goes to its neighbour; returns as `store` does. A failure to
     /// read the neighbour comes after the deletion, so it is returned too, ending with `staleView`. With
     /// `asAskedAbout`, a record whose `digest` differs from it is read anew and left, and the refusal
@@ -83,6 +85,8 @@ public:
     std::optional<std::string> remove(std::optional<std::uint64_t> asAskedAbout = std::nullopt);
 
 private:
+    /// `digest` within the reading that runs it.
+    std::optional<std::uint64_t> digestRead(NumerRekordu record);
     bool appending() const { return current_ && current_->number == 0; }
     std::optional<Record> read(NumerRekordu record);
     std::vector<Record> readForView(std::span<const NumerRekordu> records, std::size_t textsUpTo);
@@ -113,6 +117,7 @@ private:
     bool bof_ = false;
     std::unique_ptr<RecordLock> lock_;
     std::size_t storeCount_ = 0;
+    Database::Revision writtenAt_;
 };
 
 } // namespace przelewy::desktop

@@ -80,7 +80,7 @@ void Zapisz(const std::vector<WartoscPola>& pola, const TekstyZRekordu& kopie) {
     tables().unseenChange.reset();
     const std::optional<std::string> skarga = area().store(pola, kopie);
     const std::string zapisane = "Dane zostały zapisane";
-    tables().unseenChange = zapisane;
+    tables().unseenChange = {zapisane, area().writtenAt()};
     if (!skarga)
         return;
     const NumerRekordu zapisany = RecNo();
@@ -116,7 +116,7 @@ void UsunRekord(std::optional<std::uint64_t> skrot) {
         Niepowodzenie("Nie można usunąć rekordu.\n"_t + OpisBledu(error));
         return;
     }
-    tables().unseenChange = usuniety;
+    tables().unseenChange = {usuniety, area().writtenAt()};
     if (skarga)
         Niepowodzenie(Tekst::zUtf8Zastepczo(desktop::changeThenComplaint(usuniety, *skarga)));
 }

@@ -114,27 +114,38 @@ void RecordList::goToEnd(Direction direction) {
 void RecordList::reload() {
     unreadable_ = true; // Until the end is reached.
     reloadSoon_.stop();
+    const std::optional<Tables::Change> change = tables().unseenChange;
+    Database& database = tables().database();
+    std::optional<Database::Revision> readAt;
     try {
-        const Transaction snapshot(tables().database(), Transaction::Mode::Read);
-        area().refresh();
+        database.reading([&] {
+            readAt = std::nullopt;
+            readAt = database.revision();
+            area().refresh();
 
-        auto above = area().neighbours(Direction::Backward, reach);
-        auto below = area().neighbours(Direction::Forward, reach);
-        moreAbove_ = above.size() == reach;
-        moreBelow_ = below.size() == reach;
-        const auto countAbove = static_cast<int>(above.size());
-        const auto countBelow = static_cast<int>(below.size());
-        showRows(area().eof() ? std::vector<NumerRekordu>{} : pageAround(std::move(above), std::move(below)));
-        showScrollBar(countAbove, countBelow);
-        showOrder();
+            auto above = area().neighbours(Direction::Backward, reach);
+            auto below = area().neighbours(Direction::Forward, reach);
+            moreAbove_ = above.size() == reach;
+            moreBelow_ = below.size() == reach;
+            const auto countAbove = static_cast<int>(above.size());
+            const auto countBelow = static_cast<int>(below.size());
+            showRows(area().eof() ? std::vector<NumerRekordu>{}
+                                  : pageAround(std::move(above), std::move(below)));
+            showScrollBar(countAbove, countBelow);
+            showOrder();
+        });
     } catch (const Blad& error) {
-        // The user would take the failure for that of the change just made, which has reached the file.
-        const std::optional<std::string>& change = tables().unseenChange;
-        if (!change)
+        // The user would take the failure for that of the change just made, which has reached the file; not
+        // so once the data have changed since.
+        if (!change || (readAt && *readAt != change->after))
             throw;
-        throw Blad(changeThenComplaint(*change, error.what() + std::string("\n") + staleView));
+        throw Blad(changeThenComplaint(change->words, error.what() + std::string("\n") + staleView));
     }
     unreadable_ = false;
+    // Shown to the user, the change is seen, and a later failure is told as one of its own. A reading under a
+    // dialog, or before the window is active again, is seen by nobody.
+    if (change && isActiveWindow() && !QApplication::activeModalWidget())
+        tables().unseenChange.reset();
 }
 
 bool RecordList::event(QEvent* event) {

@@ -1,0 +1,156 @@
+#include "desktop/tables/disk_errors.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace przelewy::desktop {
+namespace {
+
+/// The file of the VFS below, in memory of its own: the VFS below may change from one opening to the next.
+struct File {
+    sqlite3_file base;
+    sqlite3_file* below;
+};
+
+sqlite3_file* below(sqlite3_file* file) {
+    return reinterpret_cast<File*>(file)->below;
+}
+
+sqlite3_vfs* vfsBelow() {
+    return sqlite3_vfs_find(nullptr);
+}
+
+template <auto method, typename... Arguments>
+int passOn(sqlite3_file* file, Arguments... arguments) {
+    return (below(file)->pMethods->*method)(below(file), arguments...);
+}
+
+// SQLite's own VFS reports an EIO of a read as a damaged file system, and SQLite then calls the file
+// damaged, though it may be sound: a user told so may restore an older copy over good data.
+int read(sqlite3_file* file, void* buffer, int bytes, sqlite3_int64 offset) {
+    const int result = passOn<&sqlite3_io_methods::xRead>(file, buffer, bytes, offset);
+    return result == SQLITE_IOERR_CORRUPTFS ? SQLITE_IOERR_READ : result;
+}
+
+// SQLite's own VFS tells a full disk (ENOSPC) from other failures of a write, but not a quota that ran out.
+// The errno is that of the call that has just failed.
+int spaceOrResult(int result) {
+    const bool noSpace = (result & 0xFF) == SQLITE_IOERR && (errno == EDQUOT || errno == ENOSPC);
+    return noSpace ? SQLITE_FULL : result;
+}
+
+int write(sqlite3_file* file, const void* buffer, int bytes, sqlite3_int64 offset) {
+    return spaceOrResult(passOn<&sqlite3_io_methods::xWrite>(file, buffer, bytes, offset));
+}
+
+int sync(sqlite3_file* file, int flags) {
+    return spaceOrResult(passOn<&sqlite3_io_methods::xSync>(file, flags));
+}
+
+int close(sqlite3_file* file) {
+    const int result = passOn<&sqlite3_io_methods::xClose>(file);
+    sqlite3_free(below(file));
+    return result;
+}
+
+using M = sqlite3_io_methods;
+// The VFS below has the methods of version 3, as SQLite's own has.
+constexpr sqlite3_io_methods methods{
+    .iVersion = 3,
+    .xClose = close,
+    .xRead = read,
+    .xWrite = write,
+    .xTruncate = passOn<&M::xTruncate>,
+    .xSync = sync,
+    .xFileSize = passOn<&M::xFileSize>,
+    .xLock = passOn<&M::xLock>,
+    .xUnlock = passOn<&M::xUnlock>,
+    .xCheckReservedLock = passOn<&M::xCheckReservedLock>,
+    .xFileControl = passOn<&M::xFileControl>,
+    .xSectorSize = passOn<&M::xSectorSize>,
+    .xDeviceCharacteristics = passOn<&M::xDeviceCharacteristics>,
+    .xShmMap = passOn<&M::xShmMap>,
+    .xShmLock = passOn<&M::xShmLock>,
+    .xShmBarrier = [](sqlite3_file* file) { below(file)->pMethods->xShmBarrier(below(file)); },
+    .xShmUnmap = passOn<&M::xShmUnmap>,
+    .xFetch = passOn<&M::xFetch>,
+    .xUnfetch = passOn<&M::xUnfetch>,
+};
+
+int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    sqlite3_vfs* vfs = vfsBelow();
+    auto* own = reinterpret_cast<File*>(file);
+    own->base.pMethods = nullptr;
+    own->below = static_cast<sqlite3_file*>(sqlite3_malloc(vfs->szOsFile));
+    if (!own->below)
+        return SQLITE_NOMEM;
+    std::memset(own->below, 0, static_cast<std::size_t>(vfs->szOsFile));
+    const int result = vfs->xOpen(vfs, name, own->below, flags, outFlags);
+    // Without methods SQLite closes nothing.
+    if (!own->below->pMethods) {
+        sqlite3_free(own->below);
+        return result;
+    }
+    own->base.pMethods = &methods;
+    return result;
+}
+
+sqlite3_vfs* registered() {
+    static sqlite3_vfs vfs = [] {
+        const sqlite3_vfs* model = vfsBelow();
+        return sqlite3_vfs{
+            .iVersion = 3,
+            .szOsFile = sizeof(File),
+            .mxPathname = model->mxPathname,
+            .pNext = nullptr,
+            .zName = "przelewy",
+            .pAppData = nullptr,
+            .xOpen = open,
+            .xDelete = [](sqlite3_vfs*, const char* name,
+                          int syncFolder) { return vfsBelow()->xDelete(vfsBelow(), name, syncFolder); },
+            .xAccess = [](sqlite3_vfs*, const char* name, int flags,
+                          int* result) { return vfsBelow()->xAccess(vfsBelow(), name, flags, result); },
+            .xFullPathname =
+                [](sqlite3_vfs*, const char* name, int size, char* full) {
+                    return vfsBelow()->xFullPathname(vfsBelow(), name, size, full);
+                },
+            .xDlOpen = [](sqlite3_vfs*, const char* name) { return vfsBelow()->xDlOpen(vfsBelow(), name); },
+            .xDlError = [](sqlite3_vfs*, int size,
+                           char* message) { vfsBelow()->xDlError(vfsBelow(), size, message); },
+            .xDlSym = [](sqlite3_vfs*, void* library,
+                         const char* symbol) { return vfsBelow()->xDlSym(vfsBelow(), library, symbol); },
+            .xDlClose = [](sqlite3_vfs*, void* library) { vfsBelow()->xDlClose(vfsBelow(), library); },
+            .xRandomness = [](sqlite3_vfs*, int size,
+                              char* bytes) { return vfsBelow()->xRandomness(vfsBelow(), size, bytes); },
+            .xSleep = [](sqlite3_vfs*,
+                         int microseconds) { return vfsBelow()->xSleep(vfsBelow(), microseconds); },
+            .xCurrentTime = [](sqlite3_vfs*,
+                               double* days) { return vfsBelow()->xCurrentTime(vfsBelow(), days); },
+            .xGetLastError =
+                [](sqlite3_vfs*, int size, char* message) {
+                    return vfsBelow()->xGetLastError(vfsBelow(), size, message);
+                },
+            .xCurrentTimeInt64 =
+                [](sqlite3_vfs*, sqlite3_int64* milliseconds) {
+                    return vfsBelow()->xCurrentTimeInt64(vfsBelow(), milliseconds);
+                },
+            // Only SQLite's own tests swap its system calls.
+            .xSetSystemCall = nullptr,
+            .xGetSystemCall = nullptr,
+            .xNextSystemCall = nullptr,
+        };
+    }();
+    static const bool done = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    return done ? &vfs : nullptr;
+}
+
+} // namespace
+
+const char* vfsTellingDiskErrors() {
+    const sqlite3_vfs* vfs = registered();
+    return vfs ? vfs->zName : nullptr;
+}
+
+} // namespace przelewy::desktop
