@@ -18,8 +18,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string>
 
 namespace przelewy::app {
 namespace {
@@ -71,9 +73,18 @@ private:
 /// does when the display's connection breaks.
 std::optional<desktop::TemporaryFolder> demoFolder;
 
+/// The program that writes the forms without a display is built and installed beside this one: named by
+/// where it lies, it is found also when that folder is not on the user's path.
+std::string formsProgram() {
+    std::error_code error;
+    const std::filesystem::path beside =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "przelewy-formularze";
+    return !error && std::filesystem::exists(beside, error) ? beside.string() : "przelewy-formularze";
+}
+
 void reportNoDisplay() {
     std::cerr << "przelewy: Brak ekranu graficznego. Bez niego blankiety do PDF zapisuje program "
-                 "przelewy-formularze.\n";
+              << formsProgram() << ".\n";
 }
 
 /// Without a display nothing is made, neither the data folder nor a temporary one.

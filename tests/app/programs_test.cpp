@@ -42,7 +42,8 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"przelewy --data", "--data"},
         {"przelewy zus podatki", "podatki"},
         {"przelewy --data " + path("nowe").string(), "Brak ekranu"},
-        {"przelewy --demo", "przelewy-formularze"},
+        // Named where it lies, as `scripts/run` builds it too.
+        {"przelewy --demo", (std::filesystem::canonical(PROGRAM_FOLDER) / "przelewy-formularze.").string()},
         {"przelewy-formularze", "Użycie"},
         {"przelewy-formularze " + path("plik").string(), "plik"}};
     for (const auto& [commandLine, hint] : cases) {

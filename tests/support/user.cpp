@@ -69,15 +69,19 @@ bool Window::hasFocus(const QString& caption) const {
 
 bool Window::showsItsFocus() const {
     constexpr int patienceMs = 5000;
-    // On a real screen the window manager activates a window a moment after it is shown.
-    if (!QTest::qWaitForWindowActive(&widget(), patienceMs))
-        return false;
-    const QWidget* focused = widget().focusWidget();
-    if (!focused)
-        return false;
-    QStyleOption drawn;
-    drawn.initFrom(focused);
-    return drawn.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+    // On a real screen the window manager activates a window a moment after it is shown, and until then the
+    // focus is still in the window that opened it. Qt calls a dialog active as soon as its parent is, so only
+    // the frame that the focused control draws tells that the window has the focus.
+    return QTest::qWaitFor(
+        [this] {
+            const QWidget* focused = widget().focusWidget();
+            if (!focused)
+                return false;
+            QStyleOption drawn;
+            drawn.initFrom(focused);
+            return drawn.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+        },
+        patienceMs);
 }
 
 bool Window::isTicked(const QString& caption) const {

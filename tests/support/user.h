@@ -31,7 +31,8 @@ public:
     QWidget& field(const QString& caption, int nth = 0) const;
     std::string text(const QString& caption, int nth = 0) const;
     bool hasFocus(const QString& caption) const;
-    /// The control that has the focus draws its focus frame, as after Tab.
+    /// The control that has the focus draws its focus frame, as after Tab: waits a few seconds for the window
+    /// to be given the focus, as a user waits for it to come up.
     bool showsItsFocus() const;
     bool isTicked(const QString& caption) const;
     /// Captions that do not fit their control, or run into another.
