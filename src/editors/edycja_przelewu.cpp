@@ -124,6 +124,8 @@ void EdycjaPrzelewu::ustawPodzielonaPlatnosc(Grosze kwotaVAT, const Tekst& nip,
 }
 
 void EdycjaPrzelewu::podzielonaPlatnosc() {
+    if (!zatwierdzPola({kwota}))
+        return;
     New<OknoPodzielonejPlatnosci>(*this, kwota->pobierzDana(), pobierzPodzielonaPlatnosc(),
                                   [this](const auto& dane) { zamienTytul(dane.tytul()); });
 }

@@ -75,11 +75,8 @@ void OknoPodzielonejPlatnosci::dodajPrzyciski() {
 
 bool OknoPodzielonejPlatnosci::podzielonaPlatnoscZapisz() {
     // The parts of a long title show only their beginnings, and an edit of one would drop the rest.
-    for (PoleTekstowe* pole : {static_cast<PoleTekstowe*>(nip), numerFaktury, informacje})
-        if (!pole->zatwierdz()) {
-            SetAppFocus(*pole);
-            return false;
-        }
+    if (!zatwierdzPola({nip, kwotaVAT, numerFaktury, informacje}))
+        return false;
     const std::vector<std::pair<PoleDanych*, Tekst>> wymagane{
         {nip, "Proszę wprowadzić NIP odbiorcy"_t},
         {kwotaVAT, "Proszę wprowadzić kwotę VAT"_t},

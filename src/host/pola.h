@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace przelewy {
 
@@ -31,6 +32,10 @@ public:
 protected:
     using Kontrolka::Kontrolka;
 };
+
+/// Each field that is enabled and visible confirms what it holds, in turn; the first that refuses, having
+/// said why, gets the focus. True when every one takes what it holds.
+bool zatwierdzPola(const std::vector<PoleDanych*>& pola);
 
 class PoleTekstowe : public PoleDanych {
 public:
@@ -77,13 +82,16 @@ public:
     void ustaw(int cyfr, int poPrzecinku, bool zeZnakiem);
 
     void ustawDana(Grosze kwota);
+    /// Throws `Blad` while the field shows no number that it takes: `zatwierdz` comes first.
     Grosze pobierzDana() const;
     // For a field without decimals.
     void ustawCalkowita(int liczba) { ustawDana(Grosze{liczba * Grosze::wZlotym}); }
     int pobierzCalkowita() const { return static_cast<int>(pobierzDana().ile() / Grosze::wZlotym); }
 
-    bool brakWartosci() const override { return pobierzDana() == Grosze{}; }
-    Tekst stan() const override { return StrTrim(pobierzDana()); }
+    bool brakWartosci() const override;
+    Tekst stan() const override;
+    /// False, having said so, while the field shows no number that it takes.
+    bool zatwierdz() override;
 };
 
 /// A number with its unit beside it.
@@ -110,17 +118,15 @@ class PoleObrotowe : public PoleDanych {
 public:
     PoleObrotowe(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar);
 
-    /// Pulls the value of a visible field into the range.
+    /// Pulls the number of a visible field into the range.
     void ustaw(int minimum, int maksimum);
     void ustawDana(int liczba);
+    /// Throws `Blad` while the field shows no number that it takes: `zatwierdz` comes first.
     int pobierzDana() const;
-    bool brakWartosci() const override { return pobierzDana() == 0; }
-    Tekst stan() const override { return StrTrim(pobierzDana()); }
+    bool brakWartosci() const override;
+    Tekst stan() const override;
+    /// False, having said so, while the field shows no number of the range.
     bool zatwierdz() override;
-
-private:
-    int minimum = 0;
-    int maksimum = 99;
 };
 
 class PoleZaznaczenia : public PoleDanych {

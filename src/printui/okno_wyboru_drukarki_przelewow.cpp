@@ -80,6 +80,8 @@ void OknoWyboruDrukarkiPrzelewow::ustawieniaDrukarki() {
 }
 
 void OknoWyboruDrukarkiPrzelewow::rozpocznijDrukowanie(Cel cel) {
+    if (!zatwierdzPola({Pole.wPrawo, Pole.wGore}))
+        return;
     const bool pionowo = ustawOrientacje();
     Anuluj = Anuluj && !pionowo;
     const std::optional<Tekst> plik = cel == Cel::PDF ? zapytajOPlikPDF() : Tekst{};
@@ -142,8 +144,9 @@ void OknoWyboruDrukarkiPrzelewow::dodajPola() {
         return &pole;
     };
     const auto przesuniecie = [&](double x, const Tekst& opis, int pomoc) {
-        okno.New<Napis>(Punkt{x, 50}, opis);
+        auto& napis = okno.New<Napis>(Punkt{x, 50}, opis);
         auto& pole = okno.New<PoleZlotowki>(Punkt{x + 110, 50}, Wymiary{80, 20}, "mm"_t);
+        napis.opisuje(pole);
         pole.ustaw(4, 0, true);
         pole.helpLink(pomoc);
         return &pole;

@@ -80,11 +80,11 @@ OknoFiltra::Odczyt OknoFiltra::dodajKwote(double y, int pomoc, Grosze wartosc) {
         znak->addItem(zapis);
     znak->ustawZawartosc(poczatkowy.Znak);
 
-    auto& kwota = drawingarea().New<PoleLiczby>(Punkt{240, y}, Wymiary{130, 20});
-    kwota.ustaw(9, 2, false);
-    kwota.helpLink(pomoc + 1);
-    kwota.ustawDana(wartosc);
-    return odczytZ(kwota);
+    kwota = &drawingarea().New<PoleLiczby>(Punkt{240, y}, Wymiary{130, 20});
+    kwota->ustaw(9, 2, false);
+    kwota->helpLink(pomoc + 1);
+    kwota->ustawDana(wartosc);
+    return odczytZ(*kwota);
 }
 
 void OknoFiltra::dodajPrzyciski() {
@@ -92,6 +92,8 @@ void OknoFiltra::dodajPrzyciski() {
     auto& ok = drawingarea().New<PrzyciskZIkona>(Punkt{85, 10}, rozmiar, "OK"_t, Ikona::Zatwierdz);
     ok.helpLink(178);
     ok.activate = [this] {
+        if (kwota && !zatwierdzPola({kwota}))
+            return;
         poZatwierdzeniu(pokazanyStan());
         destroy();
     };

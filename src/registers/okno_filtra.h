@@ -34,6 +34,8 @@ private:
     std::vector<PoleZaznaczenia*> zaznaczenia;
     std::vector<Odczyt> wartosci;
     PoleZwijane* znak = nullptr;
+    /// Where the filter has a row of the amount.
+    PoleLiczby* kwota = nullptr;
 };
 
 } // namespace przelewy

@@ -75,8 +75,15 @@ TEST_P(Cups, AJobReachesTheMarkedQueueUnscaledAndWithItsTitleAndCopies) {
         dialog.choose("Typ wydruku", "Nadruk 2 przelewów na 1 stronie");
         dialog.press("Drukuj");
     });
-    user.when("Właściwości: Biuro", [](const Window& setup) {
-        setup.widget().findChild<QSpinBox*>()->setValue(2);
+    user.when("Właściwości: Biuro", [&](const Window& setup) {
+        setup.type("Liczba kopii", "2,5");
+        setup.press("OK");
+        EXPECT_THAT(user.notices(),
+                    ElementsAre("Pole \"Liczba kopii\" nie przyjmuje \"2,5\": można w nim wpisać "
+                                "tylko liczbę całkowitą od 1 do 99."));
+        ASSERT_TRUE(setup.isOpen());
+        EXPECT_TRUE(setup.hasFocus("Liczba kopii"));
+        setup.type("Liczba kopii", "2");
         setup.press("OK");
     });
     print();

@@ -6,6 +6,9 @@
 #include <QTest>
 #include <QtWidgets>
 
+#include <array>
+#include <random>
+
 namespace przelewy::test {
 namespace {
 
@@ -13,7 +16,7 @@ class Widgets : public HostTest {
 protected:
     Widgets() {
         window->create({300, 100}, "Okno"_t);
-        window->drawingarea().New<Napis>(Punkt{0, 50}, "Pole"_t);
+        caption = &window->drawingarea().New<Napis>(Punkt{0, 50}, "Pole"_t);
         window->show();
     }
 
@@ -29,6 +32,7 @@ protected:
 
     static constexpr Wymiary size{100, 20};
     std::shared_ptr<OknoModalne> window = New<OknoModalne>();
+    Napis* caption = nullptr;
 };
 
 TEST_F(Widgets, ATextFieldRefusesVisiblyWhatItCannotKeepAndCutsNothing) {
@@ -45,67 +49,269 @@ TEST_F(Widgets, ATextFieldRefusesVisiblyWhatItCannotKeepAndCutsNothing) {
     EXPECT_EQ(field.pobierzDana(), "123456789"_t);
 }
 
-TEST_F(Widgets, AnAmountIsReadAsItIsShown) {
-    auto& field = add<PoleZlotowki>(size);
-    const std::vector<std::pair<QString, std::int64_t>> typed{
-        {"12,5", 1250}, {"12.05", 1205}, {",5", 50}, {"1 234", 123400}, {"-3", 300}, {"1,999", 199}, {"", 0}};
-    for (const auto& [keys, grosze] : typed) {
-        Window("Okno").type("Pole", keys);
-        EXPECT_EQ(field.pobierzDana(), Grosze{grosze}) << keys.toStdString();
-    }
-    for (const QString ambiguous : {"1.234,56", "1,234", "1e3", "1234567890"}) {
-        paste(ambiguous);
-        EXPECT_EQ(Window("Okno").text("Pole"), "") << ambiguous.toStdString();
-    }
-    paste("1\u00A0234,56");
-    EXPECT_EQ(field.pobierzDana(), Grosze{123456});
+/// The kinds of number field: a shift in millimetres, an amount, a two-digit year, a spin field of 0 to 99.
+struct Kind {
+    const char* name;
+    int digits;
+    int decimals;
+    bool withSign;
+    std::optional<std::pair<int, int>> range = std::nullopt;
+};
+const Kind shift{"shift", 4, 0, true};
+const Kind amount{"amount", 9, 2, false};
+const Kind year{"year", 2, 0, false};
+const Kind spin{"spin", 2, 0, false, std::pair(0, 99)};
 
-    // An amount that could not have been typed can be shortened, but lets nothing else in.
-    field.ustawDana(Grosze{-12345678});
-    Window("Okno").key(Qt::Key_A, Qt::ControlModifier);
-    paste("1.234,5");
-    Window("Okno").key(Qt::Key_End);
-    Window("Okno").key(Qt::Key_Backspace);
-    EXPECT_EQ(field.pobierzDana(), Grosze{-12345670});
+/// The number in grosze that a person reads in the text, by the field's kind; none where they would not
+/// read one: blanks around it, a minus where it may have one, digits that a single blank may group, and
+/// where it has decimals a comma or a point and at most as many digits as it has.
+std::optional<std::int64_t> readAsAPersonWould(const QString& text, const Kind& kind) {
+    qsizetype at = 0;
+    const auto blankAt = [&](qsizetype place) { return place < text.size() && text[place].isSpace(); };
+    const auto digitAt = [&](qsizetype place) {
+        return place < text.size() && text[place] >= '0' && text[place] <= '9';
+    };
+    while (blankAt(at))
+        ++at;
+    const bool negative = kind.withSign && at < text.size() && text[at] == '-';
+    at += negative ? 1 : 0;
+    std::int64_t whole = 0;
+    int digits = 0;
+    while (digitAt(at)) {
+        whole = whole * 10 + text[at++].digitValue();
+        ++digits;
+        if (blankAt(at) && digitAt(at + 1))
+            ++at;
+    }
+    std::int64_t hundredths = 0;
+    if (kind.decimals > 0 && at < text.size() && (text[at] == ',' || text[at] == '.')) {
+        ++at;
+        for (int place = 10; place > 0 && digitAt(at); place /= 10)
+            hundredths += place * text[at++].digitValue();
+    }
+    while (blankAt(at))
+        ++at;
+    const std::int64_t grosze = (negative ? -1 : 1) * (whole * 100 + hundredths);
+    if (at != text.size() || digits > kind.digits ||
+        (kind.range && (grosze < kind.range->first * 100 || grosze > kind.range->second * 100)))
+        return std::nullopt;
+    return grosze;
 }
 
-// A measured shift is often "1,5": had the comma gone alone, the form would land at 15.
-TEST_F(Widgets, AWholeNumberRefusesADecimalCommaVisiblyAndAllTypedAfterIt) {
+class NumberFields : public Widgets, public testing::WithParamInterface<Kind> {
+protected:
+    NumberFields() {
+        const Kind& kind = GetParam();
+        if (kind.range) {
+            spinField = &add<PoleObrotowe>(size);
+            spinField->ustaw(kind.range->first, kind.range->second);
+        } else {
+            numberField = &add<PoleZlotowki>(size, "mm"_t);
+            numberField->ustaw(kind.digits, kind.decimals, kind.withSign);
+        }
+        field = numberField ? static_cast<PoleDanych*>(numberField) : spinField;
+        caption->opisuje(*field);
+    }
+
+    void setNumber(int number) const {
+        numberField ? numberField->ustawCalkowita(number) : spinField->ustawDana(number);
+    }
+    std::int64_t takenGrosze() const {
+        return numberField ? numberField->pobierzDana().ile() : spinField->pobierzDana() * 100LL;
+    }
+    QString shown() const { return QString::fromStdString(Window("Okno").text("Pole")); }
+    static QWidget& focused() { return *QApplication::focusWidget(); }
+
+    // What a user does to the field.
+    static void tabInto() {
+        QWidget& target = Window("Okno").field("Pole");
+        // Back in the window after a notice, as the user comes back to it.
+        target.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&target));
+        target.clearFocus();
+        target.setFocus(Qt::TabFocusReason); // Tab selects all that the field holds.
+        settle();
+    }
+    static void type(const QString& keys) {
+        for (const QChar character : keys) {
+            QKeyEvent press(QEvent::KeyPress, 0, {}, QString(character));
+            QCoreApplication::sendEvent(&focused(), &press);
+        }
+    }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&focused(), key, modifiers);
+    }
+    static void undo() { press(Qt::Key_Z, Qt::ControlModifier); }
+    static void redo() { press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+    /// As an on-screen keyboard or an input-method framework hands over what was composed.
+    static void commit(const QString& composed) {
+        QInputMethodEvent event;
+        event.setCommitString(composed);
+        QCoreApplication::sendEvent(&focused(), &event);
+    }
+
+    /// The field takes exactly the number that a person reads in it, or refuses, saying so, when there is
+    /// none.
+    void expectTakesWhatItShows(const std::string& trace) {
+        const std::optional<std::int64_t> read = readAsAPersonWould(shown(), GetParam());
+        EXPECT_EQ(field->zatwierdz(), read.has_value())
+            << trace << " shows \"" << shown().toStdString() << '"';
+        if (read) {
+            EXPECT_EQ(takenGrosze(), *read) << trace;
+            EXPECT_THAT(user.notices(), IsEmpty()) << trace;
+        } else {
+            EXPECT_THROW(takenGrosze(), Blad) << trace;
+            EXPECT_THAT(user.notices(), ElementsAre(AllOf(HasSubstr("Pole \"Pole\" nie przyjmuje \"" +
+                                                                    shown().toStdString() + "\""),
+                                                          HasSubstr("można w nim wpisać tylko liczbę"))))
+                << trace;
+        }
+    }
+
+    PoleLiczby* numberField = nullptr;
+    PoleObrotowe* spinField = nullptr;
+    PoleDanych* field = nullptr;
+};
+INSTANTIATE_TEST_SUITE_P(Widgets, NumberFields, testing::Values(shift, amount, year, spin),
+                         [](const auto& kind) { return std::string(kind.param.name); });
+
+// A refused key would let what is typed after it join the digits before it: "1,5" would be 15. Every road
+// into the field, then, ends with the text as the user made it, and that text is what is taken or refused.
+TEST_P(NumberFields, HoldWhatWasTypedAndTakeOnlyTheNumberThatTheyShow) {
+    struct Sequence {
+        const char* what;
+        int given;
+        std::function<void()> keys;
+        QString shows;
+    };
+    const std::vector<Sequence> sequences{
+        {"a comma over what Tab selected", 15, [] { tabInto(), type(",5"); }, ",5"},
+        {"a decimal", 0, [] { tabInto(), type("1,5"); }, "1,5"},
+        {"a decimal with a point, a minus", 0, [] { tabInto(), type("-2.75"); }, "-2.75"},
+        {"an exponent", 0, [] { tabInto(), type("1e3"); }, "1e3"},
+        {"a minus", 0, [] { tabInto(), type("-3"); }, "-3"},
+        {"grouped digits", 0, [] { tabInto(), type("1 5"); }, "1 5"},
+        {"three decimals", 0, [] { tabInto(), type("1,999"); }, "1,999"},
+        {"too many digits", 0, [] { tabInto(), type("12345678901"); }, "12345678901"},
+        {"a comma undone, then a fraction", 0,
+         [] {
+             tabInto(), type("150"), press(Qt::Key_Left), press(Qt::Key_Delete), type(","), undo();
+             type(",5");
+         },
+         "15,5"},
+        {"a comma undone, then a digit", 0,
+         [] {
+             tabInto(), type("1234"), press(Qt::Key_Left), press(Qt::Key_Delete), type(","), undo(),
+                 type("9");
+         },
+         "1239"},
+        {"undone and redone", 0, [] { tabInto(), type("4"), type(",5"), undo(), redo(); }, "4,5"},
+        {"a digit committed by an input method after a comma", 0,
+         [] { tabInto(), type("4"), type(","), commit("5"); }, "4,5"},
+        {"a decimal committed whole", 0, [] { tabInto(), commit("2,5"); }, "2,5"},
+        {"a comma over a selected digit", 0,
+         [] { tabInto(), type("12"), press(Qt::Key_Left, Qt::ShiftModifier), type(",3"); }, "1,3"},
+        {"a pasted decimal over the selection", 7,
+         [] {
+             tabInto();
+             QApplication::clipboard()->setText("1,5");
+             press(Qt::Key_V, Qt::ControlModifier);
+         },
+         "1,5"},
+        {"a hard space pasted between the digits", 0,
+         [] {
+             tabInto();
+             QApplication::clipboard()->setText("1\u00A05");
+             press(Qt::Key_V, Qt::ControlModifier);
+         },
+         "1\u00A05"},
+        {"a whole number", 0, [] { tabInto(), type("12"); }, "12"},
+        {"emptied", 7, [] { tabInto(), press(Qt::Key_Backspace); }, ""},
+    };
+    for (const auto& [what, given, keys, shows] : sequences) {
+        setNumber(given);
+        keys();
+        EXPECT_EQ(shown(), shows) << what;
+        expectTakesWhatItShows(what);
+        EXPECT_EQ(shown(), shows) << what << ": the refusal left the text as it was";
+    }
+}
+
+// Random roads into the field: whatever they make of its text, the number taken is the one that it shows.
+TEST_P(NumberFields, TakeTheNumberThatTheyShowWhateverTheRoadToIt) {
+    const std::vector<std::function<void(std::mt19937&)>> roads{
+        [](std::mt19937& random) { type(QString(" 0123456789,.-e"[random() % 15])); },
+        [](std::mt19937&) { press(Qt::Key_Left); },
+        [](std::mt19937&) { press(Qt::Key_Right, Qt::ShiftModifier); },
+        [](std::mt19937&) { press(Qt::Key_Home, Qt::ShiftModifier); },
+        [](std::mt19937&) { press(Qt::Key_End); },
+        [](std::mt19937&) { press(Qt::Key_Backspace); },
+        [](std::mt19937&) { press(Qt::Key_Delete); },
+        [](std::mt19937&) { undo(); },
+        [](std::mt19937&) { redo(); },
+        [](std::mt19937&) { tabInto(); },
+        [](std::mt19937& random) {
+            QApplication::clipboard()->setText(
+                std::array{"1,5", "2.5", ",5", "12", "1 000", "x"}[random() % 6]);
+            press(Qt::Key_V, Qt::ControlModifier);
+        },
+        [](std::mt19937& random) {
+            commit(std::array{"5", ",", "1,2", "-", "9"}[random() % 5]);
+        },
+    };
+    std::mt19937 random(20270103); // The same roads on every run.
+    constexpr int sequences = 300;
+    constexpr int longest = 12;
+    for (int sequence = 0; sequence < sequences; ++sequence) {
+        setNumber(static_cast<int>(random() % 20));
+        tabInto();
+        std::string trace = std::to_string(sequence) + ":";
+        for (auto steps = random() % longest; steps > 0; --steps) {
+            const auto road = random() % roads.size();
+            trace += ' ' + std::to_string(road);
+            roads[road](random);
+        }
+        expectTakesWhatItShows(trace);
+    }
+}
+
+// A value set from outside, which could not have been typed, is taken as it is until the user edits it.
+TEST_P(NumberFields, KeepAGivenNumberUntilItIsEdited) {
+    setNumber(12345);
+    EXPECT_TRUE(field->zatwierdz());
+    EXPECT_EQ(takenGrosze(), 1234500);
+    tabInto();
+    press(Qt::Key_End);
+    press(Qt::Key_Backspace);
+    expectTakesWhatItShows("shortened");
+}
+
+TEST_F(Widgets, AFieldThatShowsNoNumberSaysSoAtOnceInRed) {
     auto& field = add<PoleZlotowki>(size, "mm"_t);
     field.ustaw(4, 0, true);
-    QWidget& edit = Window("Okno").field("Pole");
-    const auto refusesTheComma = HasSubstr("liczbę całkowitą");
-    const std::vector<std::pair<QString, int>> typed{{"1,5", 1},    {"-2.75", -2}, {",5", 0},
-                                                     {"12,-3", 12}, {"1 5", 15},   {"-7", -7}};
-    for (const auto& [keys, whole] : typed) {
-        Window("Okno").type("Pole", "x"); // Some other refusal shows until then.
-        Window("Okno").type("Pole", keys);
-        EXPECT_EQ(field.pobierzCalkowita(), whole) << keys.toStdString();
-        const bool fraction = keys.contains(',') || keys.contains('.');
-        EXPECT_EQ(testing::Value(QToolTip::text().toStdString(), refusesTheComma), fraction)
-            << keys.toStdString();
-    }
-    for (const QString pasted : {"1,5", "2.5", ",5"}) {
-        Window("Okno").type("Pole", "3x");
-        paste(pasted);
-        EXPECT_EQ(field.pobierzCalkowita(), 3) << pasted.toStdString();
-        EXPECT_THAT(QToolTip::text().toStdString(), refusesTheComma) << pasted.toStdString();
-    }
-
-    field.ustawCalkowita(7);
-    Window("Okno").key(Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&edit, ",5");
-    EXPECT_EQ(field.pobierzCalkowita(), 7) << "typed over the selected number";
-
-    // Once the cursor has moved, or something has been deleted, the field takes digits again.
-    Window("Okno").type("Pole", "5,1");
-    Window("Okno").key(Qt::Key_Home);
-    QTest::keyClicks(&edit, "2");
-    EXPECT_EQ(field.pobierzCalkowita(), 25);
-    Window("Okno").type("Pole", "4.");
+    const auto& edit = dynamic_cast<const QLineEdit&>(Window("Okno").field("Pole"));
+    const QColor normal = edit.palette().color(QPalette::Text);
+    Window("Okno").type("Pole", "1,");
+    EXPECT_THAT(QToolTip::text().toStdString(),
+                HasSubstr("Tu można wpisać tylko liczbę całkowitą (najwięcej cyfr: 4)"));
+    EXPECT_NE(edit.palette().color(QPalette::Text), normal);
     Window("Okno").key(Qt::Key_Backspace);
-    QTest::keyClicks(&edit, "6");
-    EXPECT_EQ(field.pobierzCalkowita(), 6);
+    EXPECT_EQ(edit.palette().color(QPalette::Text), normal);
+    EXPECT_EQ(field.pobierzCalkowita(), 1);
+}
+
+// The spin field steps within its range, from the number that it shows.
+TEST_F(Widgets, ASpinFieldStepsWithinItsRange) {
+    auto& field = add<PoleObrotowe>(size);
+    field.ustaw(1, 12);
+    field.ustawDana(11);
+    Window("Okno").field("Pole").setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 3; ++step)
+        Window("Okno").key(Qt::Key_Up);
+    EXPECT_EQ(field.pobierzDana(), 12);
+    Window("Okno").type("Pole", "1,");
+    Window("Okno").key(Qt::Key_Down);
+    EXPECT_EQ(Window("Okno").text("Pole"), "1,") << "what says no number stays to be mended";
 }
 
 TEST_F(Widgets, ADateIsTakenAsTypedWhateverItReplacesAndNeverCorrectedInSilence) {

@@ -757,6 +757,78 @@ TEST_F(Editors, TheSplitPaymentDialogAsksForWhatIsMissingAndSetsTheTitle) {
 
 // Enter used to press "OK" in the half-filled dialog, and what was typed after the notice went into the
 // field that it pointed at.
+// A number field that shows no number of its kind is never stored as another number: "OK" names it, and
+// the window stays with the focus on it, holding what was typed.
+TEST_F(Editors, ANumberFieldThatShowsNoNumberOfItsKindKeepsTheWindowOpenOnIt) {
+    const auto ordinary = [] { EDYCJAPRZELEWU()->New("Edytor"_t); };
+    const auto tax = [] {
+        EDYCJAPRZELEWUPODATKI()->New("Edytor"_t);
+        Window("Edytor").choose("Typ okresu", "D - Dekada"); // Which has a month too.
+    };
+    const auto zus = [] { EDYCJAPRZELEWUZUS()->New("Edytor"_t, OtworzZbior("PRZELEWZ")); };
+    struct Case {
+        std::function<void()> open;
+        QString field;
+        int nth;
+        QString typed;
+        std::string named;
+    };
+    const std::vector<Case> cases{
+        {ordinary, "Kwota", 0, "1,999",
+         "Pole \"Kwota\" nie przyjmuje \"1,999\": można w nim wpisać tylko liczbę "
+         "(najwięcej cyfr: 9, po przecinku: 2)."},
+        {ordinary, "Kwota", 0, "-3", "Pole \"Kwota\" nie przyjmuje \"-3\""},
+        {tax, "Rok", 0, "2,1",
+         "Pole \"Rok\" nie przyjmuje \"2,1\": można w nim wpisać tylko liczbę całkowitą "
+         "(najwięcej cyfr: 2)."},
+        {tax, "Nr okresu", 0, "1,2",
+         "Pole \"Nr okresu\" nie przyjmuje \"1,2\": można w nim wpisać tylko liczbę "
+         "całkowitą od 1 do 4."},
+        {tax, "Nr okresu", 1, "1e1",
+         "To pole nie przyjmuje \"1e1\": można w nim wpisać tylko liczbę całkowitą "
+         "od 1 do 12."},
+        {zus, "Rok deklaracji", 0, "2021,5", "Pole \"Rok deklaracji\" nie przyjmuje \"2021,5\""},
+        {zus, "Numer deklaracji", 0, "1,5", "Pole \"Numer deklaracji\" nie przyjmuje \"1,5\""},
+    };
+    for (const auto& [open, field, nth, typed, named] : cases) {
+        SCOPED_TRACE(field.toStdString() + " " + typed.toStdString());
+        open();
+        const Window editor("Edytor");
+        editor.type(field, typed, nth);
+        editor.press("OK");
+        EXPECT_THAT(user.notices(), ElementsAre(HasSubstr(named)));
+        ASSERT_TRUE(editor.isOpen());
+        const QWidget& refused = editor.field(field, nth);
+        EXPECT_TRUE(&refused == editor.widget().focusWidget() ||
+                    refused.isAncestorOf(editor.widget().focusWidget()));
+        EXPECT_EQ(editor.text(field, nth), typed.toStdString());
+        user.answer("porzucić", true);
+        editor.key(Qt::Key_Escape);
+        ASSERT_FALSE(editor.isOpen());
+    }
+    for (const char* table : {"PRZELEW", "PRZELEWP", "PRZELEWZ"})
+        EXPECT_THAT(sql(std::string("SELECT * FROM ") + table), IsEmpty()) << table;
+
+    // The split-payment dialog takes the amount that the editor shows, and so does its own.
+    New<EdycjaPrzelewu>("Edytor"_t);
+    Window("Edytor").type("Kwota", "12,345");
+    Window("Edytor").key(Qt::Key_F6);
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Pole \"Kwota\" nie przyjmuje \"12,345\"")));
+    EXPECT_EQ(Window::find("Płatność podzielona"), nullptr);
+    Window("Edytor").type("Kwota", "12,34");
+    Window("Edytor").key(Qt::Key_F6);
+    const Window dialog("Płatność podzielona");
+    dialog.type("NIP odbiorcy", "111");
+    dialog.type("Numer faktury", "FV 1");
+    dialog.type("Kwota VAT", "2.3.4");
+    dialog.press("OK");
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Pole \"Kwota VAT\" nie przyjmuje \"2.3.4\"")));
+    EXPECT_TRUE(dialog.hasFocus("Kwota VAT"));
+    dialog.type("Kwota VAT", "2,3");
+    dialog.press("OK");
+    EXPECT_EQ(Window("Edytor").text("Tytułem"), "/VAT/2,30/IDC/111/INV/FV 1");
+}
+
 TEST_F(Editors, TheSplitPaymentDialogTakesTheEditorsKeys) {
     const Window dialog = openSplitPayment();
     for (const auto& [field, input] : {std::pair{"NIP odbiorcy", "111"},

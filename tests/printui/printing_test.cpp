@@ -124,7 +124,7 @@ TEST_F(Printing, EnterFromTheLastFieldComesToDrukuj) {
 }
 
 // A measured shift is often "1,5", and a settings file may be edited by hand: neither moves the form 15 mm.
-TEST_F(Printing, AShiftStaysInWholeMillimetresAndACommaNeverMakesItTenTimesAsFar) {
+TEST_F(Printing, AShiftStaysInWholeMillimetresAndADecimalIsRefusedRatherThanTakenAsAnotherNumber) {
     writeFile(path("MOSTAV.ini"), "[Kalibracja]\nNadruk 4 przelewów na 1 stronie=1.5,-2.5\n\n"
                                   "[MOSTAV]\nTypPrzelewu=Nadruk 4 przelewów na 1 stronie\n");
     user.when(printerDialog, [](const Window& dialog) {
@@ -143,11 +143,21 @@ TEST_F(Printing, AShiftStaysInWholeMillimetresAndACommaNeverMakesItTenTimesAsFar
     };
     const Prostokat unshifted = firstCharacter();
 
-    user.when(printerDialog, [](const Window& dialog) {
-        dialog.type("Przesunięcie w prawo", "1,5");
-        EXPECT_EQ(dialog.text("Przesunięcie w prawo"), "1");
-        EXPECT_THAT(QToolTip::text().toStdString(), HasSubstr("liczbę całkowitą"));
-        dialog.type("Przesunięcie w górę", "-2.5");
+    user.when(printerDialog, [&](const Window& dialog) {
+        for (const auto& [field, typed, whole] : {std::tuple{"Przesunięcie w prawo", "1,5", "1"},
+                                                  std::tuple{"Przesunięcie w górę", "-2.5", "-2"}}) {
+            dialog.type(field, typed);
+            for (const QString button : {"Drukuj", "PDF", "Podgląd"}) {
+                dialog.press(button);
+                EXPECT_THAT(
+                    user.notices(),
+                    ElementsAre(std::string("Pole \"") + field + "\" nie przyjmuje \"" + typed +
+                                "\": można w nim wpisać tylko liczbę całkowitą (najwięcej cyfr: 4)."));
+                EXPECT_TRUE(dialog.hasFocus(field)) << field;
+                EXPECT_EQ(dialog.text(field), typed);
+            }
+            dialog.type(field, whole);
+        }
         dialog.press("Drukuj");
     });
     print();

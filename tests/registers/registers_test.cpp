@@ -343,6 +343,26 @@ TEST_F(Registers, TheFilterDialogShowsItsFocusFromTheStart) {
     EXPECT_TRUE(dialog.showsItsFocus());
 }
 
+// "1,5" zł would have filtered on 15 zł.
+TEST_F(Registers, TheFiltersAmountIsTakenAsItIsShownOrRefused) {
+    sql("INSERT INTO PRZELEW (NAZWA, KWOTA) VALUES ('Alfa', 150), ('Beta', 1500)");
+    New<PlanPrzelewow>();
+    const Window window(title);
+    window.key(Qt::Key_F7);
+    const Window dialog("Wybierz filtr");
+    dialog.press("Kwota");
+    dialog.choose("Kwota", "=");
+    dialog.type("Kwota", "1,5 0", 1);
+    dialog.key(Qt::Key_F2);
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("nie przyjmuje \"1,5 0\"")));
+    ASSERT_TRUE(dialog.isOpen());
+    EXPECT_EQ(dialog.widget().focusWidget(), &dialog.field("Kwota", 1));
+    dialog.type("Kwota", "1,5", 1);
+    dialog.key(Qt::Key_F2);
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(window.column(3), Lines{"Alfa"});
+}
+
 // Enter used to press "OK" at once, and apply a filter half typed.
 TEST_F(Registers, EnterGoesThroughTheFilterDialogToOkAndF2AndF10AreTheEditorsKeys) {
     sql("INSERT INTO PRZELEW (NAZWA) VALUES ('Alfa'), ('Beta')");

@@ -6,7 +6,9 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
@@ -64,6 +66,15 @@ std::size_t desktop::visibleLetters() {
     // field knows such a text as longer than it shows.
     constexpr std::size_t bytesOfALetter = 4;
     return std::min(letters, longestTextRead / bytesOfALetter - 1);
+}
+
+QString desktop::theField(const QWidget& field) {
+    static const QRegularExpression shortcutMark("&(.)");
+    for (const QWidget* named = &field; !named->isWindow(); named = named->parentWidget())
+        for (const QLabel* label : named->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->buddy() == named)
+                return QString("Pole \"%1\"").arg(label->text().replace(shortcutMark, "\\1"));
+    return "To pole";
 }
 
 double DpiScale::Scale(double projektowe) {

@@ -68,5 +68,9 @@ inline Tekst fromQt(const QString& text) {
     return Tekst::zUtf8Zastepczo(text.toStdString());
 }
 
+/// "Pole "Kwota"", by the caption of the label that names the field or a widget that holds it; "To pole"
+/// where none does.
+QString theField(const QWidget& field);
+
 } // namespace desktop
 } // namespace przelewy

@@ -162,14 +162,20 @@ bool OknoEdycji::saNiezapisaneDane() {
     }
 }
 
+bool zatwierdzPola(const std::vector<PoleDanych*>& pola) {
+    for (PoleDanych* field : pola)
+        if (field->isEnabled() && field->isVisible() && !field->zatwierdz()) {
+            SetAppFocus(*field);
+            return false;
+        }
+    return true;
+}
+
 void OknoEdycji::zatwierdz() {
     if (zapisuje)
         return;
-    for (PoleDanych* field : Pole)
-        if (field->isEnabled() && field->isVisible() && !field->zatwierdz()) {
-            SetAppFocus(*field);
-            return;
-        }
+    if (!zatwierdzPola(Pole))
+        return;
     try {
         wrocDoRekordu();
         if (!PolaWypelnione())

@@ -1,6 +1,7 @@
 #include "desktop/printing/printer_state.h"
 #include "desktop/widgets/control.h"
 #include "desktop/widgets/events.h"
+#include "desktop/widgets/number_edit.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -8,7 +9,6 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include <algorithm>
 #include <vector>
@@ -68,13 +68,18 @@ void UrzadzenieDrukujace::SetupDialog() {
     trays->setCurrentIndex(static_cast<int>(options.tray));
     form->addRow("Po&dajnik", trays);
 
-    auto* copies = new QSpinBox;
-    copies->setRange(1, mostCopies);
+    auto* copies = new desktop::WholeNumberSpin(1, mostCopies);
     copies->setValue(options.copies);
     form->addRow("&Liczba kopii", copies);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, copies] {
+        if (!copies->edit().confirm()) {
+            copies->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        dialog.accept();
+    });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
     dialog.fields = {papers, trays, copies};

@@ -34,30 +34,19 @@ public:
 
     /// What is typed has to match the pattern whole.
     void restrictTo(const QString& pattern, const QString& refusal);
-    /// Characters that end what the field can hold, as a decimal comma does in a field of whole numbers:
-    /// one typed is refused, and so is all that is typed after it until the cursor moves, something is
-    /// deleted or the field is left. Text that holds one is refused whole.
-    void refuseFrom(const QString& characters, const QString& refusal);
     void useCapitals() { capitals_ = true; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class Validator;
 
-    /// Brings the input into its plain form; the reason when it is refused.
-    std::optional<QString> admit(QString& input);
+    /// Brings the input into its plain form; the reason when it is refused. The verdict rests on the text
+    /// alone, and on what the field was given: Qt does not check an undo or a redo again, which so can only
+    /// come back to a text that was let in.
+    std::optional<QString> admit(QString& input) const;
 
     int inputLength_;
     QRegularExpression pattern_;
     QString patternRefusal_;
-    QString endingCharacters_;
-    QString endingRefusal_;
-    /// One of those has just been typed and refused, and the cursor stands where it would have gone.
-    bool afterRefusedEnd_ = false;
     bool capitals_ = false;
     Tekst given_;
     QString shown_;

@@ -1,94 +1,27 @@
 // The fields that are typed into: texts, numbers, the date.
 
 #include "desktop/widgets/control.h"
+#include "desktop/widgets/number_edit.h"
 #include "desktop/widgets/text_edit.h"
 #include "host/komunikaty.h"
 #include "host/pola.h"
 
 #include <QFocusEvent>
-#include <QLabel>
-#include <QSpinBox>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace przelewy {
 
 using desktop::embed;
+using desktop::NumberEdit;
 using desktop::TextEdit;
+using desktop::WholeNumberSpin;
 using desktop::widgetOf;
 
 namespace {
 
-class NumberEdit : public TextEdit {
-public:
-    NumberEdit() : TextEdit(inputLength) { setAlignment(Qt::AlignRight | Qt::AlignVCenter); }
-
-    void setFormat(int digits, int decimals, bool withSign) {
-        decimals_ = decimals;
-        // Blanks may group the digits, as they do in an amount pasted from an invoice.
-        restrictTo(QString(" *%1(\\d ?){0,%2}%3 *")
-                       .arg(withSign ? "-?" : "")
-                       .arg(digits)
-                       .arg(decimals > 0 ? "([.,]\\d{0,2})?" : ""),
-                   QString("Tu można wpisać tylko liczbę (najwięcej cyfr: %1, po przecinku: %2).")
-                       .arg(digits)
-                       .arg(decimals));
-        // A whole number never takes a fraction: typed as "1,5", it must not come out as 15.
-        refuseFrom(
-            decimals > 0 ? QString() : QString(".,"),
-            QString("Tu można wpisać tylko liczbę całkowitą (najwięcej cyfr: %1): przecinka ani niczego, "
-                    "co po nim wpisano, pole nie przyjmuje.")
-                .arg(digits));
-        setNumber(number());
-    }
-
-    void setNumber(Grosze number) {
-        number_ = number;
-        const bool whole = decimals_ == 0 && number.ile() % Grosze::wZlotym == 0;
-        setValue(whole ? StrTrim(number.ile() / Grosze::wZlotym) : ZPrzecinkiem(number));
-    }
-
-    Grosze number() const { return edited() ? ValKwoty(value().bez(" "_t).zZamiana(","_t, "."_t)) : number_; }
-
-    void setUnit(const QString& unit) {
-        constexpr int gap = 4;
-        unit_->setText(unit.trimmed());
-        unitWidth_ = unit.isEmpty() ? 0 : fontMetrics().horizontalAdvance(unit) + 2 * gap;
-        unit_->setIndent(gap / 2);
-        setTextMargins(0, 0, unitWidth_, 0);
-        placeUnit();
-    }
-
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        TextEdit::focusInEvent(event);
-        // So that typing replaces the zero after a click too; the click itself has yet to be handled.
-        if (event->reason() == Qt::MouseFocusReason)
-            QTimer::singleShot(0, this, &QLineEdit::selectAll);
-    }
-
-    void focusOutEvent(QFocusEvent* event) override {
-        if (edited() && event->reason() != Qt::ActiveWindowFocusReason)
-            setNumber(number());
-        TextEdit::focusOutEvent(event);
-    }
-
-    void resizeEvent(QResizeEvent* event) override {
-        TextEdit::resizeEvent(event);
-        placeUnit();
-    }
-
-private:
-    static constexpr int inputLength = 24;
-
-    void placeUnit() { unit_->setGeometry(width() - unitWidth_, 0, unitWidth_, height()); }
-
-    Grosze number_;
-    int decimals_ = 0;
-    QLabel* unit_ = new QLabel(this);
-    int unitWidth_ = 0;
-};
+/// The range of a spin field until it is given one.
+constexpr int largestOfTwoDigits = 99;
 
 /// Not Qt's date editor, which checks each key against the date being replaced: typed over a day in
 /// February, 31052024 comes out there as 03.10.5202.
@@ -166,12 +99,10 @@ void PoleNIPu::Kod::disable() {
 }
 
 PoleLiczby::PoleLiczby(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
-    : PoleDanych(embed(new NumberEdit, rodzic, pozycja, rozmiar)) {
-    ustaw(9, 2, false);
-}
+    : PoleDanych(embed(new NumberEdit, rodzic, pozycja, rozmiar)) {}
 
 void PoleLiczby::ustaw(int cyfr, int poPrzecinku, bool zeZnakiem) {
-    widgetOf<NumberEdit>(*this).setFormat(cyfr, poPrzecinku, zeZnakiem);
+    widgetOf<NumberEdit>(*this).setRule({.digits = cyfr, .decimals = poPrzecinku, .withSign = zeZnakiem});
 }
 
 void PoleLiczby::ustawDana(Grosze kwota) {
@@ -180,6 +111,20 @@ void PoleLiczby::ustawDana(Grosze kwota) {
 
 Grosze PoleLiczby::pobierzDana() const {
     return widgetOf<NumberEdit>(*this).number();
+}
+
+bool PoleLiczby::brakWartosci() const {
+    return widgetOf<NumberEdit>(*this).shownNumber() == Grosze{};
+}
+
+Tekst PoleLiczby::stan() const {
+    const NumberEdit& edit = widgetOf<NumberEdit>(*this);
+    const std::optional<Grosze> shown = edit.shownNumber();
+    return shown ? StrTrim(*shown) : desktop::fromQt(edit.text());
+}
+
+bool PoleLiczby::zatwierdz() {
+    return widgetOf<NumberEdit>(*this).confirm();
 }
 
 PoleZlotowki::PoleZlotowki(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar, const Tekst& symbol)
@@ -213,30 +158,37 @@ bool PoleDaty::zatwierdz() {
 }
 
 PoleObrotowe::PoleObrotowe(Kontrolka& rodzic, Punkt pozycja, Wymiary rozmiar)
-    : PoleDanych(embed(new QSpinBox, rodzic, pozycja, rozmiar)) {}
+    : PoleDanych(embed(new WholeNumberSpin(0, largestOfTwoDigits), rodzic, pozycja, rozmiar)) {}
 
 void PoleObrotowe::ustaw(int minimum, int maksimum) {
-    this->minimum = minimum;
-    this->maksimum = maksimum;
-    ustawDana(isVisible() ? std::clamp(pobierzDana(), minimum, maksimum) : pobierzDana());
+    auto& spin = widgetOf<WholeNumberSpin>(*this);
+    const std::optional<Grosze> shown = spin.edit().shownNumber();
+    spin.setRange(minimum, maksimum);
+    // What says no number stays as typed, for the user to mend.
+    if (shown && isVisible())
+        ustawDana(std::clamp(static_cast<int>(shown->ile() / Grosze::wZlotym), minimum, maksimum));
 }
 
 void PoleObrotowe::ustawDana(int liczba) {
-    auto& box = widgetOf<QSpinBox>(*this);
-    box.setRange(std::min(minimum, liczba), std::max(maksimum, liczba));
-    box.setValue(liczba);
+    widgetOf<WholeNumberSpin>(*this).setValue(liczba);
 }
 
 int PoleObrotowe::pobierzDana() const {
-    return widgetOf<QSpinBox>(*this).value();
+    return widgetOf<WholeNumberSpin>(*this).value();
 }
 
-// Qt would go back to the last valid value in silence.
+bool PoleObrotowe::brakWartosci() const {
+    return widgetOf<WholeNumberSpin>(*this).edit().shownNumber() == Grosze{};
+}
+
+Tekst PoleObrotowe::stan() const {
+    const NumberEdit& edit = widgetOf<WholeNumberSpin>(*this).edit();
+    const std::optional<Grosze> shown = edit.shownNumber();
+    return shown ? StrTrim(shown->ile() / Grosze::wZlotym) : desktop::fromQt(edit.text());
+}
+
 bool PoleObrotowe::zatwierdz() {
-    if (widgetOf<QSpinBox>(*this).hasAcceptableInput())
-        return true;
-    Niepowodzenie("Proszę podać liczbę od "_t + StrTrim(minimum) + " do "_t + StrTrim(maksimum) + "."_t);
-    return false;
+    return widgetOf<WholeNumberSpin>(*this).edit().confirm();
 }
 
 } // namespace przelewy

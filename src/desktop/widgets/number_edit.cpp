@@ -1,0 +1,197 @@
+#include "desktop/widgets/number_edit.h"
+
+#include "desktop/widgets/control.h"
+#include "host/blad.h"
+#include "host/komunikaty.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <limits>
+
+namespace przelewy::desktop {
+namespace {
+
+/// A minus as a word processor or an invoice writes it, and every kind of blank, in their plain forms.
+QString plainForm(QString text) {
+    for (QChar& character : text)
+        if (character.isSpace())
+            character = ' ';
+        else if (character == QChar(0x2212) || character == QChar(0x2013) || character == QChar(0x2012))
+            character = '-';
+    return text;
+}
+
+} // namespace
+
+std::optional<Grosze> NumberRule::read(const QString& text) const {
+    // [0-9] rather than \d, which takes the digits of every script.
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QString(" *(-?)([0-9]+(?: [0-9]+)*)?%1 *")
+            .arg(decimals > 0 ? QString("(?:[.,]([0-9]{0,%1}))?").arg(decimals) : QString())));
+    const QRegularExpressionMatch parts = pattern.match(plainForm(text));
+    const QString whole = parts.captured(2).remove(' ');
+    if (!parts.hasMatch() || whole.size() > digits || (!withSign && !parts.captured(1).isEmpty()))
+        return std::nullopt;
+    const std::int64_t magnitude = (whole.isEmpty() ? 0 : whole.toLongLong()) * Grosze::wZlotym +
+                                   parts.captured(3).leftJustified(2, '0').toLongLong();
+    const Grosze number{parts.captured(1).isEmpty() ? magnitude : -magnitude};
+    if (range &&
+        (number < Grosze{range->first * Grosze::wZlotym} || number > Grosze{range->second * Grosze::wZlotym}))
+        return std::nullopt;
+    return number;
+}
+
+QString NumberRule::described() const {
+    if (range)
+        return QString("liczbę całkowitą od %1 do %2").arg(range->first).arg(range->second);
+    if (decimals == 0)
+        return QString("liczbę całkowitą (najwięcej cyfr: %1)").arg(digits);
+    return QString("liczbę (najwięcej cyfr: %1, po przecinku: %2)").arg(digits).arg(decimals);
+}
+
+NumberEdit::NumberEdit(NumberRule rule) : rule_(std::move(rule)), unit_(new QLabel(this)) {
+    // Qt would cut a longer paste short in silence, and so make another number of it.
+    setMaxLength(std::numeric_limits<int>::max());
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textChanged, this, [this] { showVerdict(); });
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (!shownNumber())
+            QToolTip::showText(mapToGlobal(QPoint(0, height() / 2)), note(), this);
+    });
+    setNumber(Grosze{});
+}
+
+void NumberEdit::setRule(const NumberRule& rule) {
+    const std::optional<Grosze> held = shownNumber();
+    rule_ = rule;
+    if (held)
+        setNumber(*held);
+    showVerdict();
+}
+
+void NumberEdit::setNumber(Grosze number) {
+    given_ = number;
+    const bool whole = rule_.decimals == 0 && number.ile() % Grosze::wZlotym == 0;
+    shown_ = toQt(whole ? StrTrim(number.ile() / Grosze::wZlotym) : ZPrzecinkiem(number));
+    setText(shown_);
+    setCursorPosition(0);
+}
+
+std::optional<Grosze> NumberEdit::shownNumber() const {
+    return edited() ? rule_.read(text()) : given_;
+}
+
+Grosze NumberEdit::number() const {
+    if (const std::optional<Grosze> shown = shownNumber())
+        return *shown;
+    throw Blad(
+        QString("Tu można wpisać tylko %1, a wpisano \"%2\".").arg(rule_.described(), text()).toStdString());
+}
+
+bool NumberEdit::confirm() const {
+    if (shownNumber())
+        return true;
+    Niepowodzenie(fromQt(
+        theField(*this) +
+        QString(" nie przyjmuje \"%1\": można w nim wpisać tylko %2.").arg(text(), rule_.described())));
+    return false;
+}
+
+void NumberEdit::setUnit(const QString& unit) {
+    constexpr int gap = 4;
+    unit_->setText(unit.trimmed());
+    unitWidth_ = unit.isEmpty() ? 0 : fontMetrics().horizontalAdvance(unit) + 2 * gap;
+    unit_->setIndent(gap / 2);
+    setTextMargins(0, 0, unitWidth_, 0);
+    placeUnit();
+}
+
+void NumberEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // So that typing replaces the zero after a click too; the click itself has yet to be handled.
+    if (event->reason() == Qt::MouseFocusReason)
+        QTimer::singleShot(0, this, &QLineEdit::selectAll);
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent* event) {
+    // The number in the form that it is given in; a text that says none stays as typed, to be mended.
+    if (const std::optional<Grosze> shown = shownNumber();
+        shown && edited() && event->reason() != Qt::ActiveWindowFocusReason)
+        setNumber(*shown);
+    QLineEdit::focusOutEvent(event);
+}
+
+void NumberEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    placeUnit();
+}
+
+void NumberEdit::showVerdict() {
+    const bool takes = shownNumber().has_value();
+    QPalette colours = palette();
+    const QColor refused(200, 0, 0);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        colours.setColor(group, QPalette::Text, takes ? QPalette().color(group, QPalette::Text) : refused);
+    setPalette(colours);
+    if (takes && QToolTip::text() == note())
+        QToolTip::hideText();
+}
+
+QString NumberEdit::note() const {
+    return QString("Tu można wpisać tylko %1.").arg(rule_.described());
+}
+
+void NumberEdit::placeUnit() {
+    unit_->setGeometry(width() - unitWidth_, 0, unitWidth_, height());
+}
+
+WholeNumberSpin::WholeNumberSpin(int minimum, int maximum) : edit_(new NumberEdit) {
+    setLineEdit(edit_);
+    setRange(minimum, maximum);
+}
+
+void WholeNumberSpin::setRange(int minimum, int maximum) {
+    const int digits =
+        static_cast<int>(std::max(QString::number(minimum).size(), QString::number(maximum).size()));
+    edit_->setRule(
+        {.digits = digits, .decimals = 0, .withSign = minimum < 0, .range = std::pair(minimum, maximum)});
+}
+
+void WholeNumberSpin::setValue(int value) {
+    edit_->setNumber(Grosze{value * Grosze::wZlotym});
+}
+
+void WholeNumberSpin::stepBy(int steps) {
+    const auto [minimum, maximum] = *edit_->rule().range;
+    const std::optional<Grosze> shown = edit_->shownNumber();
+    if (!shown)
+        return; // What was typed stays until it is mended.
+    const auto current = static_cast<int>(shown->ile() / Grosze::wZlotym);
+    setValue(std::clamp(current + steps, minimum, std::max(minimum, maximum)));
+    edit_->selectAll();
+}
+
+QValidator::State WholeNumberSpin::validate(QString& /*input*/, int& /*position*/) const {
+    return QValidator::Intermediate;
+}
+
+QAbstractSpinBox::StepEnabled WholeNumberSpin::stepEnabled() const {
+    const std::optional<Grosze> shown = edit_->shownNumber();
+    if (!shown)
+        return StepNone;
+    const auto [minimum, maximum] = *edit_->rule().range;
+    const auto current = static_cast<int>(shown->ile() / Grosze::wZlotym);
+    StepEnabled enabled = StepNone;
+    if (current > minimum)
+        enabled |= StepDownEnabled;
+    if (current < maximum)
+        enabled |= StepUpEnabled;
+    return enabled;
+}
+
+} // namespace przelewy::desktop
