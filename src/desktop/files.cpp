@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -39,8 +40,26 @@ std::string reason(int error) {
         return "to nie jest zwykły plik";
     case ELOOP:
         return "zbyt wiele poziomów dowiązań symbolicznych";
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case EUCLEAN:
+        return "błąd dysku";
+    case EMFILE:
+    case ENFILE:
+        return "zbyt wiele otwartych plików";
+    case ENOMEM:
+        return "brak pamięci";
+    case ENAMETOOLONG:
+        return "zbyt długa nazwa pliku";
+    case ETXTBSY:
+    case EBUSY:
+        return "plik jest używany przez inny program";
+    case ESTALE:
+        return "plik na dysku sieciowym jest niedostępny";
     default:
-        return "błąd systemu: " + std::generic_category().message(error);
+        // The system's own words are English; the number identifies the error for support.
+        return "błąd systemu nr " + std::to_string(error);
     }
 }
 

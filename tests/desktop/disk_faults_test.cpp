@@ -18,10 +18,10 @@ namespace przelewy::test {
 namespace {
 
 /// The kinds of the system calls that SQLite makes for each of its calls, and those of the record locks.
-enum class Call { Write, Sync, Truncate, Fcntl, Read, Delete, FolderSync };
+enum class Call { Write, Sync, Truncate, Fcntl, Read, Delete, FolderSync, Open };
 
-constexpr std::array allCalls{Call::Write, Call::Sync,   Call::Truncate,  Call::Fcntl,
-                              Call::Read,  Call::Delete, Call::FolderSync};
+constexpr std::array allCalls{Call::Write, Call::Sync,   Call::Truncate,   Call::Fcntl,
+                              Call::Read,  Call::Delete, Call::FolderSync, Call::Open};
 
 struct Trial {
     Call call;
@@ -44,11 +44,14 @@ std::string timesOf(int times) {
 }
 
 std::string nameOf(Call call) {
-    constexpr std::array names{
-        "pwrite64 (xWrite)",         "fdatasync (xSync)",
-        "ftruncate (xTruncate)",     "fcntl (xLock, xUnlock, xCheckReservedLock, a record lock)",
-        "pread64 (xRead)",           "unlink (xDelete)",
-        "the folder sync of xDelete"};
+    constexpr std::array names{"pwrite64 (xWrite)",
+                               "fdatasync (xSync)",
+                               "ftruncate (xTruncate)",
+                               "fcntl (xLock, xUnlock, xCheckReservedLock, a record lock)",
+                               "pread64 (xRead)",
+                               "unlink (xDelete)",
+                               "the folder sync of xDelete",
+                               "open (of the journal or the record locks' file)"};
     return names.at(static_cast<std::size_t>(call));
 }
 
@@ -61,7 +64,7 @@ struct Failure {
 /// While it exists, every connection that the process opens goes through it, and so does every record
 /// lock. The n-th call of the kind chosen with `fail` returns the error of an EIO without doing anything,
 /// or the failure given, except the folder sync: that one fails after its file has been deleted, which is
-/// after the commit point of a transaction.
+/// after the commit point of a transaction. An open fails with the errno of the failure given.
 class FaultyDisk {
 public:
     FaultyDisk() : real_(sqlite3_vfs_find(nullptr)), vfs_(*real_) {
@@ -92,6 +95,8 @@ public:
         readLocksSinceFailure_ = 0;
     }
     int count(Call call) const { return counts_.at(static_cast<std::size_t>(call)); }
+    /// The errno that the failing call leaves.
+    static int error() { return active_->failure_.value_or(Failure{0}).error; }
     bool failed() const { return failed_; }
     /// How often the data file has been locked for reading since the first failure: once for each
     /// transaction, or each statement that runs outside one.
@@ -208,6 +213,27 @@ extern "C" int fcntl(int descriptor, int command, ...) {
     }
     return real(descriptor, command, argument);
 }
+
+// The journal, which SQLite opens, and the record locks' file, which the host opens.
+extern "C" int open(const char* path, int flags, ...) {
+    using Open = int (*)(const char*, int, ...);
+    static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
+    std::va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode =
+        (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+    va_end(arguments);
+    const std::string_view file(path);
+    if ((file.ends_with("-journal") || file.ends_with(".lock")) &&
+        przelewy::test::FaultyDisk::strikes(przelewy::test::Call::Open)) {
+        errno = przelewy::test::FaultyDisk::error();
+        return -1;
+    }
+    return real(path, flags, mode);
+}
+
+// SQLite's name for it; on a 64-bit system the two are one function.
+extern "C" int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 namespace przelewy::test {
 namespace {
@@ -520,6 +546,10 @@ TEST_F(DiskFaults, AFailureOfTheDiskIsToldByItsCauseAndNeverAsADamagedFile) {
         {"a write, ENOSPC", Call::Write, {SQLITE_FULL, 0}, noSpace},
         {"a write, EDQUOT", Call::Write, {SQLITE_IOERR_WRITE, EDQUOT}, noSpace},
         {"a sync, EDQUOT", Call::Sync, {SQLITE_IOERR_FSYNC, EDQUOT}, noSpace},
+        // The journal is made with the first write of a transaction, and it is tried once more read-only.
+        {"the journal's open, ENOSPC", Call::Open, {0, ENOSPC}, noSpace},
+        {"the journal's open, EDQUOT", Call::Open, {0, EDQUOT}, noSpace},
+        {"the journal's open, EIO", Call::Open, {0, EIO}, diskError},
     };
     insert("PRZELEW", ordinaryTransfer);
     New<PlanPrzelewow>();
@@ -542,6 +572,23 @@ TEST_F(DiskFaults, AFailureOfTheDiskIsToldByItsCauseAndNeverAsADamagedFile) {
         editor.key(Qt::Key_F2);
         EXPECT_THAT(transfersOnDisk(), SizeIs(before.size() + 1));
     }
+}
+
+TEST_F(DiskFaults, TheRecordLocksFileThatTheDiskFailsIsToldAsADiskError) {
+    insert("PRZELEW", ordinaryTransfer);
+    New<PlanPrzelewow>();
+    const Window plan("Przelewy");
+    plan.press("Edytuj");
+    const Window editor("Edycja przelewu");
+    // A store takes the record's lock.
+    disk.fail(Call::Open, 1, 1, Failure{0, EIO});
+    editor.key(Qt::Key_F2);
+    EXPECT_TRUE(disk.failed());
+    disk.fail(Call::Open);
+    EXPECT_THAT(user.notices(), ElementsAre("Dane nie zostały zapisane.\nNie można otworzyć pliku blokad " +
+                                            path("przelewy.lock").string() + ": błąd dysku."));
+    editor.key(Qt::Key_F2);
+    EXPECT_FALSE(editor.isOpen());
 }
 
 TEST_F(DiskFaults, AReadingWhoseReadTheDiskFailsStartsAgainWholeInANewTransaction) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -325,6 +326,30 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
          }},
         {"jest bazą danych innego programu",
          [](const auto& file) { runSql(file, "PRAGMA user_version = -1"); }},
+        // Neither has SQLite's number of each row under the name RECNO, and the texts are read by it.
+        {"ma w tabeli PRZELEW pole RECNO, które nie jest numerem wiersza, bo tabela jest WITHOUT ROWID",
+         [](const auto& file) {
+             runSql(file, rebuiltTransfers(
+                              file, {{"RECNO INTEGER PRIMARY KEY AUTOINCREMENT", "RECNO INTEGER PRIMARY KEY"},
+                                     {"CHECK (RECNO > 0)\n)", "CHECK (RECNO > 0)\n) WITHOUT ROWID"}}));
+         }},
+        {"ma w tabeli PRZELEW pole RECNO, które nie jest numerem wiersza, bo jest kluczem INTEGER PRIMARY "
+         "KEY DESC",
+         [](const auto& file) {
+             runSql(file, rebuiltTransfers(file, {{"RECNO INTEGER PRIMARY KEY AUTOINCREMENT",
+                                                   "RECNO INTEGER PRIMARY KEY DESC"}}));
+         }},
+        // To the host 0 is no record at all.
+        {"ma w tabeli PRZELEW w polu RECNO numer rekordu 0, a numer rekordu musi być większy od zera",
+         [](const auto& file) {
+             runSql(file, rebuiltTransfers(file, {{",\n    CHECK (RECNO > 0)", ""}}));
+             runSql(file, "INSERT INTO PRZELEW (RECNO, NAZWA) VALUES (7, 'Kos'), (0, 'Sowa')");
+         }},
+        {"ma w tabeli PRZELEW w polu RECNO numer rekordu -1, a numer rekordu musi być większy od zera",
+         [](const auto& file) {
+             runSql(file, rebuiltTransfers(file, {{",\n    CHECK (RECNO > 0)", ""}}));
+             runSql(file, "INSERT INTO PRZELEW (RECNO, NAZWA) VALUES (7, 'Kos'), (0, 'Sowa'), (-1, 'Lis')");
+         }},
     };
     for (const auto& [problem, spoil] : cases) {
         const desktop::TemporaryFolder folder;
@@ -408,6 +433,100 @@ TEST(DataFile, ATableRebuiltWithTypesOfTheSameKindOpensAndAnIntegerIsReadOnlyFro
                         std::to_string(record) + ", w polu KWOTA wartość, która nie jest liczbą całkowitą."));
 }
 
+/// The record numbers of the selected area, record by record, as a browser moves.
+std::vector<NumerRekordu> numbersInOrder(Direction direction) {
+    std::vector<NumerRekordu> numbers;
+    direction == Direction::Forward ? DbGoTop() : DbGoBottom();
+    for (NumerRekordu last = 0; RecNo() != last; area().skip(direction == Direction::Forward ? 1 : -1))
+        numbers.push_back(last = RecNo());
+    return numbers;
+}
+
+TEST(DataFile, ATextThatARebuiltTableHoldsAsNullIsAnEmptyText) {
+    const desktop::TemporaryFolder folder;
+    const auto file = folder.path() / "przelewy.db";
+    desktop::Host{folder.path()};
+    runSql(file, rebuiltTransfers(file, {{"DATA TEXT NOT NULL DEFAULT ''", "DATA TEXT"},
+                                         {"NAZWA TEXT NOT NULL DEFAULT ''", "NAZWA TEXT"},
+                                         {"TYTULEM TEXT NOT NULL DEFAULT ''", "TYTULEM TEXT"}}));
+    // As a row stored by another program without a name, a date and a title.
+    runSql(file,
+           "INSERT INTO PRZELEW (RECNO, DATA, NAZWA, KWOTA, TYTULEM) VALUES (1, NULL, NULL, 5, NULL), "
+           "(2, '2021-03-15', '', 6, 'Faktura 7'), (3, NULL, NULL, 7, NULL), (4, '2021-03-16', 'Kos', 8, "
+           "'Faktura 8')");
+    ASSERT_THAT(runSql(file, "SELECT typeof(NAZWA), typeof(TYTULEM) FROM PRZELEW WHERE RECNO = 1"),
+                ElementsAre("null|null"));
+
+    const desktop::Host host(folder.path());
+    OtworzZbior("PRZELEW");
+    DbGoto(1);
+    EXPECT_EQ(Odczytaj(NAZWA), Tekst{});
+    EXPECT_EQ(Odczytaj(TYTULEM), Tekst{});
+    EXPECT_EQ(Odczytaj(DATA), Dzien{});
+    EXPECT_EQ(Odczytaj(KWOTA), Grosze{5});
+
+    // An empty text sorts before every other, and a move by name passes over none of them.
+    area().setOrder(2);
+    for (const bool filtered : {false, true}) {
+        SCOPED_TRACE(filtered ? "filtered" : "all");
+        DbSetFilter(filtered ? std::vector<Warunek>{warunek::Zawiera{NAZWA, {}}} : std::vector<Warunek>{},
+                    {});
+        const std::vector<NumerRekordu> forward = numbersInOrder(Direction::Forward);
+        EXPECT_THAT(forward, testing::UnorderedElementsAre(1, 2, 3, 4));
+        EXPECT_EQ(forward.back(), 4);
+        EXPECT_EQ(numbersInOrder(Direction::Backward), std::vector(forward.rbegin(), forward.rend()));
+    }
+    DbSetFilter({}, {});
+
+    // The deletion's digest reads each text whole.
+    DbGoto(3);
+    const std::uint64_t digest = SkrotRekordu();
+    runSql(file, "UPDATE PRZELEW SET TYTULEM = 'Zmiana' WHERE RECNO = 3");
+    EXPECT_NE(SkrotRekordu(), digest);
+    UsunRekord(SkrotRekordu());
+    EXPECT_THAT(runSql(file, "SELECT RECNO FROM PRZELEW"), ElementsAre("1", "2", "4"));
+}
+
+TEST(DataFile, ARecordNumberOfZeroOrBelowStoredAfterTheStartIsRefusedWhereverItIsMet) {
+    const desktop::TemporaryFolder folder;
+    const auto file = folder.path() / "przelewy.db";
+    desktop::Host{folder.path()};
+    runSql(file, rebuiltTransfers(file, {{",\n    CHECK (RECNO > 0)", ""}}));
+    const desktop::Host host(folder.path());
+    OtworzZbior("PRZELEW");
+    // 4095 and -1 share the last bit of one block of 4096 numbers.
+    runSql(file, "INSERT INTO PRZELEW (RECNO, NAZWA) VALUES (4095, 'Kos'), (-1, 'Lis')");
+    for (const bool filtered : {false, true}) {
+        SCOPED_TRACE(filtered ? "filtered" : "all");
+        DbSetFilter(filtered ? std::vector<Warunek>{warunek::Zawiera{NAZWA, {}}} : std::vector<Warunek>{},
+                    {});
+        EXPECT_THAT([] { DbGoTop(); }, testing::ThrowsMessage<Blad>(
+                                           "Plik danych " + file.string() +
+                                           " ma w tabeli PRZELEW w polu RECNO numer rekordu -1, a numer "
+                                           "rekordu musi być większy od zera."));
+    }
+}
+
+TEST(DataFile, AStoreThatARebuiltTablesOwnConditionRefusesIsToldInPolish) {
+    const desktop::TemporaryFolder folder;
+    const auto file = folder.path() / "przelewy.db";
+    desktop::Host{folder.path()};
+    runSql(file, rebuiltTransfers(file, {{"CHECK (RECNO > 0)", "CHECK (RECNO > 0), CHECK (KWOTA < 100)"}}));
+    const desktop::Host host(folder.path());
+    OtworzZbior("PRZELEW");
+    append({});
+    area().append();
+    const BlokadaRekordu lock;
+    EXPECT_THAT(
+        [] {
+            Zapisz({{KWOTA, Grosze{100}}});
+        },
+        testing::ThrowsMessage<Blad>("Plik danych " + file.string() +
+                                     " nie przyjmuje tych danych: nie spełniają one warunków, które "
+                                     "ma tabela."));
+    EXPECT_THAT(runSql(file, "SELECT count(*) FROM PRZELEW"), ElementsAre("1"));
+}
+
 TEST(DataFile, OneThatCannotBeWrittenIsRefusedAtTheStart) {
     constexpr uid_t nobody = 65534;
     const desktop::TemporaryFolder folder;
@@ -420,6 +539,29 @@ TEST(DataFile, OneThatCannotBeWrittenIsRefusedAtTheStart) {
     EXPECT_THAT([&] { desktop::Host{folder.path()}; },
                 testing::ThrowsMessage<Blad>(HasSubstr("przelewy.db jest tylko do odczytu")));
     ASSERT_EQ(seteuid(self), 0);
+}
+
+TEST(FileError, EachIsToldInPolishByItsCauseOrItsNumber) {
+    const std::filesystem::path file = "/dane/przelewy.lock";
+    const auto told = [&](int error) {
+        try {
+            desktop::throwFileError("otworzyć pliku blokad", file, error);
+        } catch (const Blad& failure) {
+            return std::string(failure.what());
+        }
+        return std::string();
+    };
+    const std::vector<std::pair<int, std::string>> cases{
+        {EIO, "błąd dysku"},
+        {ENOSPC, "brak miejsca na dysku"},
+        {EMFILE, "zbyt wiele otwartych plików"},
+        {EL3HLT, "błąd systemu nr 46"},
+        {4000, "błąd systemu nr 4000"},
+    };
+    for (const auto& [error, words] : cases)
+        EXPECT_EQ(told(error), "Nie można otworzyć pliku blokad " + file.string() + ": " + words + ".");
+    for (int error = 1; error < 134; ++error)
+        EXPECT_THAT(told(error), Not(HasSubstr(std::strerror(error)))) << error;
 }
 
 TEST(SettingsFile, OneThatIsNotARegularFileIsRefusedWithoutWaitingAndStopsNoStart) {

@@ -14,7 +14,7 @@ namespace {
 constexpr int busyTimeoutMs = 5000;
 
 // Only what SQLite finds in the file is damage: a disk that fails a call may hold a sound file.
-std::string problemOf(int result, const char* detail) {
+std::string problemOf(int result) {
     switch (result & 0xFF) {
     case SQLITE_NOTADB:
         return "nie jest bazą danych";
@@ -31,8 +31,12 @@ std::string problemOf(int result, const char* detail) {
         return "nie daje się zapisać: brak miejsca na dysku";
     case SQLITE_IOERR:
         return "nie daje się zapisać lub odczytać: błąd dysku";
+    // A table that another program rebuilt may have conditions of its own.
+    case SQLITE_CONSTRAINT:
+        return "nie przyjmuje tych danych: nie spełniają one warunków, które ma tabela";
     default:
-        return std::string("zgłasza błąd: ") + detail;
+        // SQLite's own words are English; the number of its result identifies the error for support.
+        return "zgłasza nieoczekiwany błąd nr " + std::to_string(result);
     }
 }
 
@@ -104,7 +108,7 @@ void Database::check(int result) const {
 }
 
 std::string Database::describe(int result) const {
-    return failure(problemOf(result, sqlite3_errmsg(connection_.get())));
+    return failure(problemOf(result));
 }
 
 Statement::Statement(Database& database, const std::string& sql)
@@ -156,6 +160,10 @@ void Statement::reset() {
 
 std::int64_t Statement::number(int column) const {
     return sqlite3_column_int64(statement_.get(), column);
+}
+
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(statement_.get(), column) == SQLITE_NULL;
 }
 
 std::optional<std::int64_t> Statement::integer(int column) const {

@@ -72,6 +72,7 @@ public:
     /// None unless the value is stored as an integer: a text, a real, a blob or NULL is none, where
     /// `number` would make one of it.
     std::optional<std::int64_t> integer(int column) const;
+    bool isNull(int column) const;
     std::string_view text(int column) const;
 
 private:
@@ -95,7 +96,8 @@ private:
 };
 
 /// Reads the beginnings of the texts of one column, a row at a time, without reading the rest of them,
-/// as a query would. Only within a transaction, which it keeps open for reading until it goes.
+/// as a query would. Only within a transaction, which it keeps open for reading until it goes. A value
+/// that is NULL cannot be read so, and is left to the caller.
 class TextColumn {
 public:
     TextColumn(Database& database, std::string table, std::string column);

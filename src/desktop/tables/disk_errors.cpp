@@ -49,6 +49,49 @@ int sync(sqlite3_file* file, int flags) {
     return spaceOrResult(passOn<&sqlite3_io_methods::xSync>(file, flags));
 }
 
+// SQLite's own VFS calls every failure to open a file, such as the journal beside the data file, a failure to
+// open it, and tries once more read-only, which leaves the errno of that second attempt. Its system call
+// for opening a file is wrapped to keep the errno of the first failure of each opening.
+using OpenCall = int (*)(const char* name, int flags, int mode);
+
+OpenCall openBelow = nullptr;
+thread_local int firstOpenError = 0;
+
+int openKeepingError(const char* name, int flags, int mode) {
+    const int descriptor = openBelow(name, flags, mode);
+    if (descriptor < 0 && firstOpenError == 0)
+        firstOpenError = errno;
+    return descriptor;
+}
+
+void keepOpenErrors(sqlite3_vfs* vfs) {
+    if (!vfs->xGetSystemCall || !vfs->xSetSystemCall)
+        return;
+    openBelow = reinterpret_cast<OpenCall>(vfs->xGetSystemCall(vfs, "open"));
+    if (openBelow)
+        vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(openKeepingError));
+}
+
+// A file that cannot be made for a lack of space, or that the disk fails to open, is told as a write
+// would be; any other cause is left to SQLite, which takes some of them, such as a journal deleted by
+// another process meanwhile, for a race that it knows.
+int openResult(int result, int error) {
+    if ((result & 0xFF) != SQLITE_CANTOPEN)
+        return result;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return SQLITE_FULL;
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case EUCLEAN:
+        return SQLITE_IOERR;
+    default:
+        return result;
+    }
+}
+
 int close(sqlite3_file* file) {
     const int result = passOn<&sqlite3_io_methods::xClose>(file);
     sqlite3_free(below(file));
@@ -87,7 +130,9 @@ int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, 
     if (!own->below)
         return SQLITE_NOMEM;
     std::memset(own->below, 0, static_cast<std::size_t>(vfs->szOsFile));
-    const int result = vfs->xOpen(vfs, name, own->below, flags, outFlags);
+    firstOpenError = 0;
+    const int opened = vfs->xOpen(vfs, name, own->below, flags, outFlags);
+    const int result = openResult(opened, firstOpenError);
     // Without methods SQLite closes nothing.
     if (!own->below->pMethods) {
         sqlite3_free(own->below);
@@ -99,6 +144,7 @@ int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, 
 
 sqlite3_vfs* registered() {
     static sqlite3_vfs vfs = [] {
+        keepOpenErrors(vfsBelow());
         const sqlite3_vfs* model = vfsBelow();
         return sqlite3_vfs{
             .iVersion = 3,
@@ -136,7 +182,7 @@ sqlite3_vfs* registered() {
                 [](sqlite3_vfs*, sqlite3_int64* milliseconds) {
                     return vfsBelow()->xCurrentTimeInt64(vfsBelow(), milliseconds);
                 },
-            // Only SQLite's own tests swap its system calls.
+            // The system calls below are swapped only here.
             .xSetSystemCall = nullptr,
             .xGetSystemCall = nullptr,
             .xNextSystemCall = nullptr,

@@ -33,11 +33,11 @@ const char* sqlOperator(warunek::Relacja relation) {
 std::string toSql(const Warunek& condition, const Table& table, std::vector<Wartosc>& values) {
     const auto contains = [&](const warunek::Zawiera& test) {
         values.emplace_back(test.tekst);
-        return "instr(" + table.column(test.kolumna.nazwa).name + ", ?) > 0";
+        return "instr(" + valueOf(table.column(test.kolumna.nazwa)) + ", ?) > 0";
     };
     const auto compares = [&](const warunek::Porownanie& test) {
         values.push_back(test.z.wartosc);
-        return table.column(test.z.kolumna).name + sqlOperator(test.relacja);
+        return valueOf(table.column(test.z.kolumna)) + sqlOperator(test.relacja);
     };
     const auto isOneOf = [&](const warunek::JednaZLiczb& test) {
         std::string placeholders;
@@ -45,7 +45,7 @@ std::string toSql(const Warunek& condition, const Table& table, std::vector<Wart
             values.emplace_back(number);
             placeholders += placeholders.empty() ? "?" : ", ?";
         }
-        return table.column(test.kolumna.nazwa).name + " IN (" + placeholders + ")";
+        return valueOf(table.column(test.kolumna.nazwa)) + " IN (" + placeholders + ")";
     };
     return std::visit(Przeciazenia{contains, compares, isOneOf}, condition);
 }
@@ -67,18 +67,22 @@ Wartosc valueOf(const Statement& row, int index, const Column& column, const std
         column.blank);
 }
 
-/// A bit for each record, in blocks, because record numbers may have gaps of any size.
+/// A bit for each record, in blocks, because record numbers may have gaps of any size. A number has one
+/// block and one bit whatever its sign.
 class NumberSet {
 public:
-    void insert(NumerRekordu number) { blocks_[number / blockSize].set(bit(number)); }
+    void insert(NumerRekordu number) { blocks_[block(number)].set(bit(number)); }
     bool contains(NumerRekordu number) const {
-        const auto block = blocks_.find(number / blockSize);
-        return block != blocks_.end() && block->second.test(bit(number));
+        const auto found = blocks_.find(block(number));
+        return found != blocks_.end() && found->second.test(bit(number));
     }
 
 private:
-    static constexpr NumerRekordu blockSize = 4096;
-    static std::size_t bit(NumerRekordu number) { return static_cast<std::size_t>(number) % blockSize; }
+    static constexpr int blockBits = 12;
+    static constexpr NumerRekordu blockSize = NumerRekordu{1} << blockBits;
+    // Rounded down, where a division would round -1 up to the block of 0.
+    static NumerRekordu block(NumerRekordu number) { return number >> blockBits; }
+    static std::size_t bit(NumerRekordu number) { return static_cast<std::size_t>(number & (blockSize - 1)); }
 
     std::unordered_map<NumerRekordu, std::bitset<blockSize>> blocks_;
 };
@@ -118,11 +122,15 @@ std::vector<Record> RecordSequence::readInTransaction(std::span<const NumerRekor
     // than what is read of one is left out of the query, and only its beginning is read.
     constexpr std::size_t bytesOfALetter = 4;
     const std::size_t textBytes = textsUpTo ? *textsUpTo * bytesOfALetter : longestTextRead;
-    Statement exists(database_, "SELECT 1 FROM " + table_.name + " WHERE RECNO = ?");
+    // Which texts are NULL, which their blob handles cannot read: from the record's header alone.
+    std::string nulls = "1";
     std::vector<TextColumn> texts;
     for (const Column& column : table_.columns)
-        if (std::holds_alternative<Tekst>(column.blank))
+        if (std::holds_alternative<Tekst>(column.blank)) {
             texts.emplace_back(database_, table_.name, column.name);
+            nulls += ", typeof(" + column.name + ") = 'null'";
+        }
+    Statement exists(database_, "SELECT " + nulls + " FROM " + table_.name + " WHERE RECNO = ?");
     // By which of the texts the query reads.
     std::map<std::vector<bool>, Statement> queries;
     const auto query = [&](const std::vector<bool>& whole) -> Statement& {
@@ -145,12 +153,15 @@ std::vector<Record> RecordSequence::readInTransaction(std::span<const NumerRekor
         std::vector<bool> whole;
         whole.reserve(texts.size());
         for (TextColumn& text : texts)
-            whole.push_back(text.size(number) <= textBytes);
+            whole.push_back(exists.number(static_cast<int>(whole.size()) + 1) != 0 ||
+                            text.size(number) <= textBytes);
         Statement& row = query(whole);
         row.reset();
         row.bind(number).step();
 
-        Record record{number, {}, std::string(row.text(0)), {}};
+        Record record{number, {}, {}, {}};
+        if (!row.isNull(0))
+            record.sortKey = std::string(row.text(0));
         int index = 0;
         auto text = texts.begin();
         auto read = whole.begin();
@@ -177,14 +188,25 @@ std::vector<Record> RecordSequence::readInTransaction(std::span<const NumerRekor
     return records;
 }
 
-std::optional<std::string> RecordSequence::sortKeyOf(NumerRekordu number) {
+std::optional<decltype(Record::sortKey)> RecordSequence::sortKeyOf(NumerRekordu number) {
     Statement row(database_, "SELECT " + key() + " FROM " + table_.name + " WHERE RECNO = ?");
-    return row.bind(number).step() ? std::optional<std::string>(row.text(0)) : std::nullopt;
+    if (!row.bind(number).step())
+        return std::nullopt;
+    return row.isNull(0) ? std::optional<std::string>() : std::string(row.text(0));
 }
 
 std::optional<NumerRekordu> RecordSequence::find(const std::string& condition, const Wartosc& value) {
     Statement query = selectFiltered(" AND " + condition + orderBy(Direction::Forward) + " LIMIT 1");
-    return query.bind(value).step() ? std::optional(query.number(0)) : std::nullopt;
+    return query.bind(value).step() ? std::optional(numberOf(query)) : std::nullopt;
+}
+
+// Another program may store a record number of 0 or below in a table rebuilt without our condition, once
+// the start has checked it.
+NumerRekordu RecordSequence::numberOf(const Statement& row) const {
+    const NumerRekordu number = row.number(0);
+    if (number <= 0)
+        database_.fail(recordNumberBelowOne(table_, number));
+    return number;
 }
 
 std::string RecordSequence::key() const {
@@ -212,7 +234,7 @@ std::vector<NumerRekordu> RecordSequence::walkIndex(const Record* from, Directio
     std::vector<NumerRekordu> numbers;
     const auto collect = [&](Statement& query) {
         while (numbers.size() < limit && query.step())
-            numbers.push_back(query.number(0));
+            numbers.push_back(numberOf(query));
     };
     const std::string select = "SELECT RECNO FROM " + table_.name;
     if (!from) {
@@ -221,16 +243,29 @@ std::vector<NumerRekordu> RecordSequence::walkIndex(const Record* from, Directio
         return numbers;
     }
 
-    // Two seeks: a single condition on key and number would pass over every record of the same key.
+    // Two seeks: a single condition on key and number would pass over every record of the same key. A key
+    // that is NULL sorts before every other, and no comparison finds it.
     const bool forward = direction == Direction::Forward;
+    const std::optional<std::string>& fromKey = from->sortKey;
     Statement sameKey(database_,
-                      select + " WHERE " + key() + " = ? AND " +
+                      select + " WHERE " + key() + (fromKey ? " = ?" : " IS NULL") + " AND " +
                           (forward ? "RECNO > ? ORDER BY RECNO" : "RECNO < ? ORDER BY RECNO DESC"));
-    collect(sameKey.bindUtf8(from->sortKey).bind(from->number));
-    if (order_ != 0) {
-        Statement beyond(database_,
-                         select + " WHERE " + key() + (forward ? " > ?" : " < ?") + orderBy(direction));
-        collect(beyond.bindUtf8(from->sortKey));
+    if (fromKey)
+        sameKey.bindUtf8(*fromKey);
+    collect(sameKey.bind(from->number));
+    if (order_ == 0 || (!fromKey && !forward))
+        return numbers;
+    if (!fromKey) {
+        Statement beyond(database_, select + " WHERE " + key() + " IS NOT NULL" + orderBy(direction));
+        collect(beyond);
+        return numbers;
+    }
+    Statement beyond(database_,
+                     select + " WHERE " + key() + (forward ? " > ?" : " < ?") + orderBy(direction));
+    collect(beyond.bindUtf8(*fromKey));
+    if (!forward) {
+        Statement nulls(database_, select + " WHERE " + key() + " IS NULL ORDER BY RECNO DESC");
+        collect(nulls);
     }
     return numbers;
 }
@@ -263,13 +298,13 @@ const std::vector<NumerRekordu>& RecordSequence::matches() {
     NumberSet passing;
     std::size_t count = 0;
     for (Statement scan = selectFiltered(""); scan.step(); ++count)
-        passing.insert(scan.number(0));
+        passing.insert(numberOf(scan));
 
     matches_.clear();
     matches_.reserve(count);
     Statement index(database_, "SELECT RECNO FROM " + table_.name + orderBy(Direction::Forward));
     while (matches_.size() < count && index.step())
-        if (const NumerRekordu number = index.number(0); passing.contains(number))
+        if (const NumerRekordu number = numberOf(index); passing.contains(number))
             matches_.push_back(number);
 
     matchesRevision_ = revision;

@@ -12,8 +12,9 @@ struct Record {
     NumerRekordu number = 0;
     /// In the order of the table's columns.
     std::vector<Wartosc> values;
-    /// With the number, the record's place in the order in which it was read.
-    std::string sortKey;
+    /// With the number, the record's place in the order in which it was read; none for a NULL, which
+    /// sorts first, as in SQLite.
+    std::optional<std::string> sortKey;
     /// For each value, whether it is a text of which only the beginning was read.
     std::vector<bool> beginnings;
 };
@@ -42,7 +43,7 @@ public:
     std::vector<Record> read(std::span<const NumerRekordu> numbers,
                              std::optional<std::size_t> textsUpTo = std::nullopt);
     /// The record's place in the order; none when it does not exist.
-    std::optional<std::string> sortKeyOf(NumerRekordu number);
+    std::optional<decltype(Record::sortKey)> sortKeyOf(NumerRekordu number);
     /// The first record of the sequence for which the SQL condition, with one placeholder, holds.
     std::optional<NumerRekordu> find(const std::string& condition, const Wartosc& value);
 
@@ -55,6 +56,8 @@ private:
     std::vector<NumerRekordu> walkIndex(const Record* from, Direction direction, std::size_t limit);
     std::vector<NumerRekordu> walkMatches(const Record* from, Direction direction, std::size_t limit);
     const std::vector<NumerRekordu>& matches();
+    /// The record number in the first column of the row.
+    NumerRekordu numberOf(const Statement& row) const;
 
     Database& database_;
     const Table& table_;

@@ -74,10 +74,12 @@ INSERT INTO PRZELEWPS (SYMBOL, NAZWA) VALUES
     ('AKC-4', 'Podatek akcyzowy');
 )";
 
+bool isText(const Column& column) {
+    return std::holds_alternative<Tekst>(column.blank) || std::holds_alternative<Dzien>(column.blank);
+}
+
 std::string declaredType(const Column& column) {
-    const bool text =
-        std::holds_alternative<Tekst>(column.blank) || std::holds_alternative<Dzien>(column.blank);
-    return text ? "TEXT" : "INTEGER";
+    return isText(column) ? "TEXT" : "INTEGER";
 }
 
 std::string definition(const Column& column) {
@@ -107,10 +109,24 @@ Affinity affinityOf(const std::string& declared) {
     return Affinity::Numeric;
 }
 
+// The record number has to be SQLite's own number of each row, by which the texts are read. A table
+// WITHOUT ROWID has no such number, and a key declared as INTEGER PRIMARY KEY DESC is not that number but
+// a column of its own, with an index of its own, which no such number needs.
+void checkRowNumber(Database& database, const Table& table) {
+    const auto refuse = [&](const std::string& why) {
+        database.fail("ma w tabeli " + table.name + " pole RECNO, które nie jest numerem wiersza, bo " + why);
+    };
+    Statement withoutRowid(database, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?");
+    if (withoutRowid.bindUtf8(table.name).step() && withoutRowid.number(0) != 0)
+        refuse("tabela jest WITHOUT ROWID");
+    Statement keyIndex(database, "SELECT count(*) FROM pragma_index_list(?) WHERE origin = 'pk'");
+    if (keyIndex.bindUtf8(table.name).step() && keyIndex.number(0) != 0)
+        refuse("jest kluczem INTEGER PRIMARY KEY DESC");
+}
+
 // Another program may rebuild a table with other types, and SQLite then turns what is stored into other
 // values. A type of the same affinity as ours, such as INT, keeps them, and a value that is still no
-// integer is refused when it is read. The record number has to be SQLite's own number of the row, by
-// which the texts are read.
+// integer is refused when it is read.
 void checkColumns(Database& database, const Table& table) {
     struct Declared {
         std::string type;
@@ -143,6 +159,15 @@ void checkColumns(Database& database, const Table& table) {
         if (found == declared.end() || affinityOf(found->second.type) != affinityOf(declaredType(column)))
             refuse(column.name, declaredType(column));
     }
+    checkRowNumber(database, table);
+}
+
+// Ours hold CHECK (RECNO > 0), a rebuilt one may not. Along the numbers, so only the lowest are read.
+void checkRecordNumbers(Database& database, const Table& table) {
+    Statement lowest(database,
+                     "SELECT RECNO FROM " + table.name + " WHERE RECNO <= 0 ORDER BY RECNO LIMIT 1");
+    if (lowest.step())
+        database.fail(recordNumberBelowOne(table, lowest.number(0)));
 }
 
 void createTable(Database& database, const Table& table) {
@@ -187,6 +212,15 @@ const Table& tableNamed(std::string_view name) {
     return *found;
 }
 
+std::string valueOf(const Column& column) {
+    return isText(column) ? "coalesce(" + column.name + ", '')" : column.name;
+}
+
+std::string recordNumberBelowOne(const Table& table, NumerRekordu number) {
+    return "ma w tabeli " + table.name + " w polu RECNO numer rekordu " + std::to_string(number) +
+           ", a numer rekordu musi być większy od zera";
+}
+
 std::string sortKey(const Column& column) {
     return std::holds_alternative<Tekst>(column.blank) ? textSortKey(column.name) : column.name;
 }
@@ -228,6 +262,7 @@ void prepareSchema(Database& database) {
         // Reaches the first record of the table itself, so that a damaged one is refused now, and reads
         // only its number: any text of it may run to megabytes, and its index keys with it.
         database.execute("SELECT RECNO FROM " + table.name + " NOT INDEXED LIMIT 1");
+        checkRecordNumbers(database, table);
     }
     // Not WAL, which has a race between processes in the SQLite that Debian 12 ships.
     database.execute("PRAGMA journal_mode = DELETE");

@@ -33,10 +33,17 @@ struct Table {
 /// Throws `Blad` for an unknown name.
 const Table& tableNamed(std::string_view name);
 
-/// The SQL expression whose bytes sort a column's values as a Polish reader expects.
+/// The SQL expression of a column's value, in which a text that another program stored as NULL is empty.
+std::string valueOf(const Column& column);
+/// The SQL expression whose bytes sort a column's values as a Polish reader expects. It is NULL for a text
+/// stored as NULL, which sorts before every other, as the empty text would.
 std::string sortKey(const Column& column);
 /// The same for any SQL expression that gives a text; case makes no difference to it.
 std::string textSortKey(const std::string& expression);
+
+/// Completes "Plik danych … " for a record number of 0 or below, which no record can have: to the host, 0
+/// is no record at all.
+std::string recordNumberBelowOne(const Table& table, NumerRekordu number);
 
 /// Makes the tables in a new file. Any other file has to hold this version of them, and is left untouched.
 void prepareSchema(Database& database);

@@ -41,13 +41,13 @@ void WorkArea::skip(std::ptrdiff_t count) {
 }
 
 bool WorkArea::locate(const WartoscPola& wanted) {
-    goTo(sequence_.find(table_.column(wanted.kolumna).name + " = ?", wanted.wartosc).value_or(0));
+    goTo(sequence_.find(valueOf(table_.column(wanted.kolumna)) + " = ?", wanted.wartosc).value_or(0));
     return !eof();
 }
 
 bool WorkArea::search(Kolumna<Tekst> column, const Tekst& text) {
-    const auto found =
-        sequence_.find("instr(" + sortKey(table_.column(column.nazwa)) + ", " + textSortKey("?") + ")", text);
+    const auto found = sequence_.find(
+        "instr(" + textSortKey(valueOf(table_.column(column.nazwa))) + ", " + textSortKey("?") + ")", text);
     if (found)
         goTo(*found);
     return found.has_value();
@@ -221,15 +221,17 @@ std::optional<std::uint64_t> WorkArea::digest(NumerRekordu record) {
 std::optional<std::uint64_t> WorkArea::digestRead(NumerRekordu record) {
     std::string others = "RECNO";
     int fields = 1;
+    std::string nulls;
     std::vector<TextColumn> texts;
     for (const Column& column : table_.columns)
         if (std::holds_alternative<Tekst>(column.blank)) {
             texts.emplace_back(database_, table_.name, column.name);
+            nulls += ", typeof(" + column.name + ") = 'null'";
         } else {
             others += ", quote(" + column.name + ")";
             ++fields;
         }
-    Statement row(database_, "SELECT " + others + " FROM " + table_.name + " WHERE RECNO = ?");
+    Statement row(database_, "SELECT " + others + nulls + " FROM " + table_.name + " WHERE RECNO = ?");
     if (!row.bind(record).step())
         return std::nullopt;
     Digest digest;
@@ -237,8 +239,14 @@ std::optional<std::uint64_t> WorkArea::digestRead(NumerRekordu record) {
         digest.add(std::uint64_t{row.text(index).size()});
         digest.add(row.text(index));
     }
-    for (TextColumn& text : texts)
-        text.addTo(digest, record);
+    // A NULL reads as an empty text, but a change between the two is a change all the same: no text has
+    // this length.
+    constexpr std::uint64_t null = ~std::uint64_t{0};
+    for (int index = fields; TextColumn & text : texts)
+        if (row.number(index++) != 0)
+            digest.add(null);
+        else
+            text.addTo(digest, record);
     return digest.value();
 }
 
