@@ -14,8 +14,8 @@ using namespace przelewy;
 
 namespace {
 
-constexpr const char* usage = "Użycie: przelewy-formularze [--data FOLDER] [--flowing] FOLDER_WYNIKÓW (bez "
-                              "--data: zmyślone dane przykładowe)";
+constexpr const char* usage = "Użycie: przelewy-formularze [--data FOLDER] [--flowing] FOLDER_WYNIKÓW"
+                              " (bez --data: zmyślone dane przykładowe)";
 
 /// A drawing target only has to say how large the page is: during a job the drawing goes to the writer.
 class PdfPage : public PortPodgladu {
