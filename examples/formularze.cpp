@@ -14,7 +14,8 @@ using namespace przelewy;
 
 namespace {
 
-constexpr const char* usage = "Użycie: przelewy-formularze [--data FOLDER] [--flowing] FOLDER_WYNIKÓW";
+constexpr const char* usage = "Użycie: przelewy-formularze [--data FOLDER] [--flowing] FOLDER_WYNIKÓW"
+                              " (bez --data: zmyślone dane przykładowe)";
 
 /// A drawing target only has to say how large the page is: during a job the drawing goes to the writer.
 class PdfPage : public PortPodgladu {
@@ -98,6 +99,9 @@ void run(const Options& options) {
     // The writer takes its file name in code page 1250, which the folder's own name need not fit.
     desktop::makeWritableFolder(options.output);
     std::filesystem::current_path(options.output);
+    // Forms of invented names and accounts could otherwise pass for the firm's own.
+    if (demoFolder)
+        std::cout << "Bez --data blankiety mają zmyślone dane przykładowe.\n";
 
     writeLastTransfer("PRZELEW", *PRZELEW(), options.flowing);
     writeLastTransfer("PRZELEWP", *PRZELEWPODATKI(), options.flowing);

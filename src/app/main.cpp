@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -22,6 +23,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace przelewy::app {
 namespace {
@@ -82,9 +84,26 @@ std::string formsProgram() {
     return !error && std::filesystem::exists(beside, error) ? beside.string() : "przelewy-formularze";
 }
 
+/// As a shell takes it, so that the name can be pasted as it stands: in single quotes where it has a blank or
+/// another character that a shell reads.
+std::string shellWord(const std::string& text) {
+    constexpr std::string_view plainMarks = "/._+:@,-";
+    const auto plain = [&](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+               (letter >= '0' && letter <= '9') || static_cast<unsigned char>(letter) >= 0x80 ||
+               plainMarks.find(letter) != std::string_view::npos;
+    };
+    if (!text.empty() && std::ranges::all_of(text, plain))
+        return text;
+    std::string word = "'";
+    for (const char letter : text)
+        word += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
+    return word + "'";
+}
+
 void reportNoDisplay() {
     std::cerr << "przelewy: Brak ekranu graficznego. Bez niego blankiety do PDF zapisuje program "
-              << formsProgram() << ".\n";
+              << shellWord(formsProgram()) << ".\n";
 }
 
 /// Without a display nothing is made, neither the data folder nor a temporary one.

@@ -44,7 +44,7 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"przelewy --data " + path("nowe").string(), "Brak ekranu"},
         // Named where it lies, as `scripts/run` builds it too.
         {"przelewy --demo", (std::filesystem::canonical(PROGRAM_FOLDER) / "przelewy-formularze.").string()},
-        {"przelewy-formularze", "Użycie"},
+        {"przelewy-formularze", "bez --data: zmyślone dane"},
         {"przelewy-formularze " + path("plik").string(), "plik"}};
     for (const auto& [commandLine, hint] : cases) {
         const Outcome outcome = run(commandLine, "TMPDIR=" + shellWord(path("tmp").string()));
@@ -109,6 +109,8 @@ TEST_F(Programs, TheDemoRemovesItsFolderAlsoWhenASignalEndsIt) {
 TEST_F(Programs, TheExampleWritesAllThirteenPrintoutsOfTheDemoData) {
     const Outcome outcome = run("przelewy-formularze " + path("Київ").string());
     ASSERT_EQ(outcome.status, 0) << outcome.output;
+    // Forms of invented data could otherwise pass for the firm's own.
+    EXPECT_THAT(outcome.output, HasSubstr("zmyślone dane"));
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(path("Київ"))), 13);
     const std::string fonts = runShell("pdffonts " + path("Київ/WydrukPrzelewuZUS.pdf").string()).output;
     EXPECT_THAT(fonts, testing::AllOf(HasSubstr("LiberationMono"), Not(HasSubstr(" no "))));
@@ -117,13 +119,45 @@ TEST_F(Programs, TheExampleWritesAllThirteenPrintoutsOfTheDemoData) {
 TEST_F(Programs, TheExampleTakesTheLastRecordOfEachTableThatHasOne) {
     insert("PRZELEW", ordinaryTransfer);
     insert("PRZELEW", ordinaryTransfer + ", DATA = '2001-01-01', NAZWA = 'Ostatni odbiorca'");
-    ASSERT_EQ(
-        run("przelewy-formularze --flowing --data " + folder.path().string() + " " + path("pdf").string())
-            .status,
-        0);
+    const Outcome outcome =
+        run("przelewy-formularze --flowing --data " + folder.path().string() + " " + path("pdf").string());
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, Not(HasSubstr("zmyślone")));
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(path("pdf"))), 6);
     EXPECT_THAT(runShell("pdftotext " + path("pdf/NadrukPrzelewu2.pdf").string() + " -").output,
                 HasSubstr("Ostatni odbiorca"));
+}
+
+TEST_F(Programs, BuiltProgramsMovedElsewhereRunOnTheLibrariesBesideThem) {
+    // As `mv` leaves a checkout: bin/ and lib/ side by side in a folder whose name needs quoting.
+    const std::filesystem::path built = std::filesystem::canonical(PROGRAM_FOLDER).parent_path();
+    const std::filesystem::path moved = path("moje 'projekty'");
+    std::filesystem::create_directories(moved / "bin");
+    for (const char* program : {"przelewy", "przelewy-formularze"})
+        std::filesystem::copy(built / "bin" / program, moved / "bin");
+    std::filesystem::copy(built / "lib", moved / "lib");
+    const std::string program = (moved / "bin/przelewy").string();
+
+    const std::string libraries = runShell("ldd " + shellWord(program) + " | grep libprzelewy").output;
+    EXPECT_EQ(std::ranges::count(libraries, '\n'), 2) << libraries;
+    EXPECT_THAT(libraries, Not(HasSubstr(built.string()))) << libraries;
+    // Nor does a program look for them in the folder that it is started from.
+    std::filesystem::create_directories(path("alone"));
+    std::filesystem::copy(built / "bin/przelewy", path("alone"));
+    EXPECT_EQ(runShell("cd " + shellWord((moved / "lib").string()) + " && ldd " +
+                       shellWord(path("alone/przelewy").string()) + " | grep -c 'libprzelewy.* => not found'")
+                  .output,
+              "2\n");
+    EXPECT_EQ(runShell(shellWord(program) + " --help").status, 0);
+    const Outcome forms = runShell(shellWord((moved / "bin/przelewy-formularze").string()) + " " +
+                                   shellWord(path("pdf").string()));
+    EXPECT_EQ(forms.status, 0) << forms.output;
+    EXPECT_TRUE(std::filesystem::exists(path("pdf/WydrukPrzelewu.pdf")));
+    // The notice names the other program as a shell takes it, to be pasted as it stands.
+    const Outcome noDisplay = runShell("unset QT_QPA_PLATFORM; " + shellWord(program) + " --demo");
+    EXPECT_EQ(noDisplay.status, 1);
+    EXPECT_THAT(noDisplay.output,
+                HasSubstr(" " + shellWord((moved / "bin/przelewy-formularze").string()) + ".\n"));
 }
 
 } // namespace
