@@ -66,6 +66,8 @@ protected:
         QWidget* focused = window.widget().focusWidget();
         if (auto* list = qobject_cast<QComboBox*>(focused))
             focused = list->lineEdit();
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(focused))
+            focused = spin->findChild<QLineEdit*>();
         const auto* edit = qobject_cast<const QLineEdit*>(focused);
         return edit && edit->selectedText() == edit->text();
     }
@@ -801,6 +803,11 @@ TEST_F(Editors, ANumberFieldThatShowsNoNumberOfItsKindKeepsTheWindowOpenOnIt) {
         const QWidget& refused = editor.field(field, nth);
         EXPECT_TRUE(&refused == editor.widget().focusWidget() ||
                     refused.isAncestorOf(editor.widget().focusWidget()));
+        // As the window manager gives the window back the focus after the notice.
+        editor.widget().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&editor.widget()));
+        settle();
+        EXPECT_TRUE(wholeTextSelected(editor)) << "so that what is typed next replaces it";
         EXPECT_EQ(editor.text(field, nth), typed.toStdString());
         user.answer("porzucić", true);
         editor.key(Qt::Key_Escape);

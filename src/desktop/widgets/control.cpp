@@ -4,12 +4,14 @@
 #include "desktop/widgets/events.h"
 #include "host/przeciazenia.h"
 
+#include <QAbstractSpinBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -75,6 +77,49 @@ QString desktop::theField(const QWidget& field) {
             if (label->buddy() == named)
                 return QString("Pole \"%1\"").arg(label->text().replace(shortcutMark, "\\1"));
     return "To pole";
+}
+
+namespace {
+
+void selectAllOf(QWidget& widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
+        edit->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(&widget))
+        spin->selectAll();
+}
+
+/// Selects all of a field once the focus has come to it. A line edit drops its selection when its window
+/// is activated while the focus is not yet in it, which is how the window comes back after a notice.
+class SelectOnArrival : public QObject {
+public:
+    static constexpr const char* name = "selectOnArrival";
+
+    explicit SelectOnArrival(QWidget& widget) : QObject(&widget), widget_(widget) {
+        setObjectName(name);
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ && event->type() == QEvent::FocusIn) {
+            // After Qt's own handling of the activation, which is queued too.
+            QTimer::singleShot(0, &widget_, [&widget = widget_] { selectAllOf(widget); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+};
+
+} // namespace
+
+void desktop::focusAsByTab(QWidget& widget) {
+    widget.setFocus(Qt::TabFocusReason);
+    selectAllOf(widget);
+    if (!widget.hasFocus() && !widget.findChild<QObject*>(SelectOnArrival::name, Qt::FindDirectChildrenOnly))
+        new SelectOnArrival(widget);
 }
 
 double DpiScale::Scale(double projektowe) {
@@ -178,13 +223,9 @@ void Kontrolka::setPosAndSize(Punkt pozycja, Wymiary rozmiar) {
     wnetrze->arrange();
 }
 
+// So that an amount typed after a notice does not land in front of the zero that was there.
 void SetAppFocus(Kontrolka& kontrolka) {
-    QWidget& widget = widgetOf(kontrolka);
-    widget.setFocus(Qt::TabFocusReason);
-    // As Tab does, also when the window is activated only later: what is typed next replaces the field's
-    // text, so that an amount typed after a notice does not land in front of the zero that was there.
-    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
-        edit->selectAll();
+    desktop::focusAsByTab(widgetOf(kontrolka));
 }
 
 } // namespace przelewy

@@ -68,6 +68,10 @@ inline Tekst fromQt(const QString& text) {
     return Tekst::zUtf8Zastepczo(text.toStdString());
 }
 
+/// Gives the widget the focus as Tab does, so that what is typed next replaces the text of a field, also
+/// where its window is not the active one yet, as after a notice, and gets the focus only later.
+void focusAsByTab(QWidget& widget);
+
 /// "Pole "Kwota"", by the caption of the label that names the field or a widget that holds it; "To pole"
 /// where none does.
 QString theField(const QWidget& field);

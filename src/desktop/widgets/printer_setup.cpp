@@ -75,7 +75,7 @@ void UrzadzenieDrukujace::SetupDialog() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, copies] {
         if (!copies->edit().confirm()) {
-            copies->setFocus(Qt::TabFocusReason);
+            desktop::focusAsByTab(*copies);
             return;
         }
         dialog.accept();

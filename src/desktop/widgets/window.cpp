@@ -33,13 +33,6 @@ struct FocusHandOver {
     bool awaits(const Okno& candidate) const { return window == &candidate && !reached; }
 } focusGivenTo;
 
-/// As Tab does: what is typed next replaces the text of a field.
-void focusAsByTab(QWidget& widget) {
-    widget.setFocus(Qt::TabFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(&widget))
-        edit->selectAll();
-}
-
 } // namespace
 
 WindowWidget::WindowWidget(Okno& window, QWidget* blocked)
