@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace przelewy::desktop {
@@ -26,14 +27,25 @@ QString plainForm(QString text) {
     return text;
 }
 
+/// A minus, digits that single blanks may group, and as many decimals as there may be after a comma or a
+/// point; blanks around. [0-9] rather than \d, which takes the digits of every script.
+const QRegularExpression& patternOf(int decimals) {
+    static const std::array<QRegularExpression, 3> patterns = [] {
+        std::array<QRegularExpression, 3> made;
+        for (int places = 0; places < static_cast<int>(made.size()); ++places)
+            made.at(static_cast<std::size_t>(places))
+                .setPattern(QRegularExpression::anchoredPattern(
+                    QString(" *(-?)([0-9]+(?: [0-9]+)*)?%1 *")
+                        .arg(places > 0 ? QString("(?:[.,]([0-9]{0,%1}))?").arg(places) : QString())));
+        return made;
+    }();
+    return patterns.at(static_cast<std::size_t>(decimals));
+}
+
 } // namespace
 
 std::optional<Grosze> NumberRule::read(const QString& text) const {
-    // [0-9] rather than \d, which takes the digits of every script.
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QString(" *(-?)([0-9]+(?: [0-9]+)*)?%1 *")
-            .arg(decimals > 0 ? QString("(?:[.,]([0-9]{0,%1}))?").arg(decimals) : QString())));
-    const QRegularExpressionMatch parts = pattern.match(plainForm(text));
+    const QRegularExpressionMatch parts = patternOf(decimals).match(plainForm(text));
     const QString whole = parts.captured(2).remove(' ');
     if (!parts.hasMatch() || whole.size() > digits || (!withSign && !parts.captured(1).isEmpty()))
         return std::nullopt;

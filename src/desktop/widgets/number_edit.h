@@ -14,7 +14,7 @@ namespace przelewy::desktop {
 /// Which numbers a field takes.
 struct NumberRule {
     int digits = 9;
-    /// 0 or 2.
+    /// 0, 1 or 2.
     int decimals = 2;
     bool withSign = false;
     /// For whole numbers that count something: the smallest and the largest.
