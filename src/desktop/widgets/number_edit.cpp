@@ -162,16 +162,24 @@ void NumberEdit::placeUnit() {
     unit_->setGeometry(width() - unitWidth_, 0, unitWidth_, height());
 }
 
-WholeNumberSpin::WholeNumberSpin(int minimum, int maximum) : edit_(new NumberEdit) {
+namespace {
+
+NumberRule rangeRule(int minimum, int maximum) {
+    const auto digits =
+        static_cast<int>(std::max(QString::number(minimum).size(), QString::number(maximum).size()));
+    return {.digits = digits, .decimals = 0, .withSign = minimum < 0, .range = std::pair(minimum, maximum)};
+}
+
+} // namespace
+
+// The rule comes first: the spin box asks at once which steps there are.
+WholeNumberSpin::WholeNumberSpin(int minimum, int maximum)
+    : edit_(new NumberEdit(rangeRule(minimum, maximum))) {
     setLineEdit(edit_);
-    setRange(minimum, maximum);
 }
 
 void WholeNumberSpin::setRange(int minimum, int maximum) {
-    const int digits =
-        static_cast<int>(std::max(QString::number(minimum).size(), QString::number(maximum).size()));
-    edit_->setRule(
-        {.digits = digits, .decimals = 0, .withSign = minimum < 0, .range = std::pair(minimum, maximum)});
+    edit_->setRule(rangeRule(minimum, maximum));
 }
 
 void WholeNumberSpin::setValue(int value) {
