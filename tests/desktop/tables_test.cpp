@@ -62,6 +62,17 @@ std::string rebuiltTransfers(const std::filesystem::path& file,
            "COMMIT";
 }
 
+/// A data folder of the program's making whose table of transfers another program has then rebuilt.
+struct RebuiltFolder {
+    RebuiltFolder(std::initializer_list<std::pair<std::string, std::string>> changes) {
+        desktop::Host{folder.path()};
+        runSql(file, rebuiltTransfers(file, changes));
+    }
+
+    desktop::TemporaryFolder folder;
+    std::filesystem::path file = folder.path() / "przelewy.db";
+};
+
 /// Another process on the data folder, which reports numbers through a pipe until it is killed.
 class OtherProcess {
 public:
@@ -411,12 +422,10 @@ TEST(DataFile, TheStartReadsNoTextAndARecordOnlyTheBeginningsOfItsTexts) {
 }
 
 TEST(DataFile, ATableRebuiltWithTypesOfTheSameKindOpensAndAnIntegerIsReadOnlyFromAnInteger) {
-    const desktop::TemporaryFolder folder;
-    const auto file = folder.path() / "przelewy.db";
-    desktop::Host{folder.path()};
     // As the users of the sqlite3 shell may declare them, with nothing to keep other values out.
-    runSql(file, rebuiltTransfers(file, {{"KWOTA INTEGER NOT NULL DEFAULT 0", "kwota int"},
-                                         {"NAZWA TEXT", "NAZWA VARCHAR(100)"}}));
+    const RebuiltFolder rebuilt{{"KWOTA INTEGER NOT NULL DEFAULT 0", "kwota int"},
+                                {"NAZWA TEXT", "NAZWA VARCHAR(100)"}};
+    const auto& [folder, file] = rebuilt;
     runSql(file, "INSERT INTO PRZELEW (NAZWA, KWOTA) VALUES ('Żak', 1234567), ('Kos', '12345,67 zł'), "
                  "('Sowa', '123.45'), ('Lis', NULL), ('Jeż', x'3132')");
     EXPECT_THAT(runSql(file, "SELECT typeof(KWOTA) FROM PRZELEW"),
@@ -443,12 +452,10 @@ std::vector<NumerRekordu> numbersInOrder(Direction direction) {
 }
 
 TEST(DataFile, ATextThatARebuiltTableHoldsAsNullIsAnEmptyText) {
-    const desktop::TemporaryFolder folder;
-    const auto file = folder.path() / "przelewy.db";
-    desktop::Host{folder.path()};
-    runSql(file, rebuiltTransfers(file, {{"DATA TEXT NOT NULL DEFAULT ''", "DATA TEXT"},
-                                         {"NAZWA TEXT NOT NULL DEFAULT ''", "NAZWA TEXT"},
-                                         {"TYTULEM TEXT NOT NULL DEFAULT ''", "TYTULEM TEXT"}}));
+    const RebuiltFolder rebuilt{{"DATA TEXT NOT NULL DEFAULT ''", "DATA TEXT"},
+                                {"NAZWA TEXT NOT NULL DEFAULT ''", "NAZWA TEXT"},
+                                {"TYTULEM TEXT NOT NULL DEFAULT ''", "TYTULEM TEXT"}};
+    const auto& [folder, file] = rebuilt;
     // As a row stored by another program without a name, a date and a title.
     runSql(file,
            "INSERT INTO PRZELEW (RECNO, DATA, NAZWA, KWOTA, TYTULEM) VALUES (1, NULL, NULL, 5, NULL), "
@@ -488,10 +495,8 @@ TEST(DataFile, ATextThatARebuiltTableHoldsAsNullIsAnEmptyText) {
 }
 
 TEST(DataFile, ARecordNumberOfZeroOrBelowStoredAfterTheStartIsRefusedWhereverItIsMet) {
-    const desktop::TemporaryFolder folder;
-    const auto file = folder.path() / "przelewy.db";
-    desktop::Host{folder.path()};
-    runSql(file, rebuiltTransfers(file, {{",\n    CHECK (RECNO > 0)", ""}}));
+    const RebuiltFolder rebuilt{{",\n    CHECK (RECNO > 0)", ""}};
+    const auto& [folder, file] = rebuilt;
     const desktop::Host host(folder.path());
     OtworzZbior("PRZELEW");
     // 4095 and -1 share the last bit of one block of 4096 numbers.
@@ -508,10 +513,8 @@ TEST(DataFile, ARecordNumberOfZeroOrBelowStoredAfterTheStartIsRefusedWhereverItI
 }
 
 TEST(DataFile, AStoreThatARebuiltTablesOwnConditionRefusesIsToldInPolish) {
-    const desktop::TemporaryFolder folder;
-    const auto file = folder.path() / "przelewy.db";
-    desktop::Host{folder.path()};
-    runSql(file, rebuiltTransfers(file, {{"CHECK (RECNO > 0)", "CHECK (RECNO > 0), CHECK (KWOTA < 100)"}}));
+    const RebuiltFolder rebuilt{{"CHECK (RECNO > 0)", "CHECK (RECNO > 0), CHECK (KWOTA < 100)"}};
+    const auto& [folder, file] = rebuilt;
     const desktop::Host host(folder.path());
     OtworzZbior("PRZELEW");
     append({});
