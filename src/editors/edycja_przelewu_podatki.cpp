@@ -198,6 +198,7 @@ void EdycjaPrzelewuPodatki::dodajOkres() {
     przygotujOkres();
     numerOkresu = dodajPole<PoleObrotowe>(110, "Nr okresu"_t, 431, rozmiarLicznika);
     miesiac = &drawingarea().New<PoleObrotowe>(Punkt{280, 110}, rozmiarLicznika);
+    miesiac->nazwij("Nr okresu (miesiąc)"_t); // It shares the caption of the number before it.
     miesiac->helpLink(432);
     for (PoleObrotowe* licznik : {numerOkresu, miesiac})
         licznik->ustaw(0, najwiekszaDwucyfrowa);
