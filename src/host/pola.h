@@ -136,6 +136,8 @@ public:
     void ustawDana(int liczba);
     /// Throws `Blad` while the field shows no number that it takes: `zatwierdz` comes first.
     int pobierzDana() const;
+    /// As `PoleLiczby::liczba`.
+    std::optional<int> liczba() const;
     bool brakWartosci() const override;
     Tekst stan() const override;
     /// False, having said so, while the field shows no number of the range.

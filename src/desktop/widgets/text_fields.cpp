@@ -208,6 +208,11 @@ int PoleObrotowe::pobierzDana() const {
     return widgetOf<WholeNumberSpin>(*this).value();
 }
 
+std::optional<int> PoleObrotowe::liczba() const {
+    const std::optional<Grosze> shown = widgetOf<WholeNumberSpin>(*this).edit().shownNumber();
+    return shown ? std::optional(static_cast<int>(shown->ile() / Grosze::wZlotym)) : std::nullopt;
+}
+
 bool PoleObrotowe::brakWartosci() const {
     return widgetOf<WholeNumberSpin>(*this).edit().shownNumber() == Grosze{};
 }
