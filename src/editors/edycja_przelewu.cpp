@@ -123,9 +123,12 @@ void EdycjaPrzelewu::ustawPodzielonaPlatnosc(Grosze kwotaVAT, const Tekst& nip,
     ustawPodzielonaPlatnosc({kwotaVAT, nip, numerFaktury.value_or(tytulem->pobierzDana()), informacje});
 }
 
+// Of the fields, only the amount is taken as a number here.
 void EdycjaPrzelewu::podzielonaPlatnosc() {
-    if (!zatwierdzPola({kwota}))
+    if (!kwota->zatwierdz()) {
+        SetAppFocus(*kwota);
         return;
+    }
     New<OknoPodzielonejPlatnosci>(*this, kwota->pobierzDana(), pobierzPodzielonaPlatnosc(),
                                   [this](const auto& dane) { zamienTytul(dane.tytul()); });
 }

@@ -126,13 +126,14 @@ void EdycjaPrzelewuPodatki::wstawDane() {
 void EdycjaPrzelewuPodatki::dopasujPola() {
     zmianaRodzaju();
     // A stored period keeps its numbers, also those outside the ranges of its type; only a type that the
-    // user chooses afterwards pulls them into its ranges.
-    const int numer = numerOkresu->pobierzDana();
-    const int numerMiesiaca = miesiac->pobierzDana();
+    // user chooses afterwards pulls them into its ranges. What says no number yet stays as typed.
+    const std::optional<int> numer = numerOkresu->liczba();
+    const std::optional<int> numerMiesiaca = miesiac->liczba();
     zmianaTypuOkresu();
-    numerOkresu->ustawDana(numer);
-    if (miesiac->isVisible())
-        miesiac->ustawDana(numerMiesiaca);
+    if (numer)
+        numerOkresu->ustawDana(*numer);
+    if (numerMiesiaca && miesiac->isVisible())
+        miesiac->ustawDana(*numerMiesiaca);
 }
 
 void EdycjaPrzelewuPodatki::zmianaTypuOkresu() {
@@ -198,6 +199,7 @@ void EdycjaPrzelewuPodatki::dodajOkres() {
     przygotujOkres();
     numerOkresu = dodajPole<PoleObrotowe>(110, "Nr okresu"_t, 431, rozmiarLicznika);
     miesiac = &drawingarea().New<PoleObrotowe>(Punkt{280, 110}, rozmiarLicznika);
+    miesiac->nazwij("Nr okresu (miesiąc)"_t); // It shares the caption of the number before it.
     miesiac->helpLink(432);
     for (PoleObrotowe* licznik : {numerOkresu, miesiac})
         licznik->ustaw(0, najwiekszaDwucyfrowa);

@@ -24,16 +24,33 @@ std::vector<Tekst> typyWplaty() {
             "B - dodatkowa opłata instytucji obsługującej"_t};
 }
 
-/// A field that becomes unavailable shows `pusta`, and keeps its value in `zapamietana` meanwhile.
+// What a field holds, as it is to come back. A number field's text that says no number yet is no failure
+// of the rule that puts it aside: it comes back as it was typed, to be mended.
+template <class TypPola>
+auto zawartosc(const TypPola& pole) {
+    return pole.pobierzDana();
+}
+PoleLiczby::Wpis zawartosc(const PoleLiczby& pole) {
+    return pole.wpis();
+}
+template <class TypPola, class T>
+void przywroc(TypPola& pole, const T& zawartosc) {
+    pole.ustawDana(zawartosc);
+}
+void przywroc(PoleLiczby& pole, const PoleLiczby::Wpis& zawartosc) {
+    pole.ustawWpis(zawartosc);
+}
+
+/// A field that becomes unavailable shows `pusta`, and keeps what it held in `zapamietana` meanwhile.
 template <class TypPola, class T>
 void udostepnij(bool dostepne, TypPola& pole, T& zapamietana, const T& pusta) {
     if (dostepne && !pole.isEnabled()) {
         pole.enable();
-        pole.ustawDana(zapamietana);
+        przywroc(pole, zapamietana);
     } else if (!dostepne && pole.isEnabled()) {
-        zapamietana = pole.pobierzDana();
+        zapamietana = zawartosc(pole);
         pole.disable();
-        pole.ustawDana(pusta);
+        przywroc(pole, pusta);
     }
 }
 
@@ -184,10 +201,10 @@ void EdycjaPrzelewuZUS::dodajDeklaracje() {
 
 // A field may be disabled while a record is loaded into it; enabling it must not bring back an older value.
 void EdycjaPrzelewuZUS::zapamietajDeklaracje() {
-    nRok = rok->pobierzDana();
-    nMiesiac = miesiac->pobierzDana();
-    nNumerDeklaracji = numerDeklaracji->pobierzDana();
-    cNumerTytuluWykonawczego = tytulWykonawczy->pobierzDana();
+    nRok = zawartosc(*rok);
+    nMiesiac = zawartosc(*miesiac);
+    nNumerDeklaracji = zawartosc(*numerDeklaracji);
+    cNumerTytuluWykonawczego = zawartosc(*tytulWykonawczy);
 }
 
 EdycjaPrzelewuZUS::Deklaracja EdycjaPrzelewuZUS::deklaracja() const {

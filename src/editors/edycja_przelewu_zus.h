@@ -48,9 +48,9 @@ private:
     PoleTekstowe* tytulWykonawczy = nullptr;
 
     // What each of the last four fields gets back when it is enabled again.
-    Grosze nRok;
+    PoleLiczby::Wpis nRok;
     int nMiesiac = 0;
-    Grosze nNumerDeklaracji;
+    PoleLiczby::Wpis nNumerDeklaracji;
     Tekst cNumerTytuluWykonawczego;
 };
 

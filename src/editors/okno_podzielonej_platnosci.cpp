@@ -75,7 +75,7 @@ void OknoPodzielonejPlatnosci::dodajPrzyciski() {
 
 bool OknoPodzielonejPlatnosci::podzielonaPlatnoscZapisz() {
     // The parts of a long title show only their beginnings, and an edit of one would drop the rest.
-    if (!zatwierdzPola({nip, kwotaVAT, numerFaktury, informacje}))
+    if (!zatwierdzPola())
         return false;
     const std::vector<std::pair<PoleDanych*, Tekst>> wymagane{
         {nip, "Proszę wprowadzić NIP odbiorcy"_t},

@@ -32,6 +32,9 @@ public:
     bool istnieje() const;
     /// Asks the user when closing would lose some work.
     virtual bool moznaZamknac() { return true; }
+    /// Each field that the window holds and uses confirms what it holds, in the order of Tab; the first that
+    /// refuses, having said why, gets the focus. True when every one takes what it holds.
+    bool zatwierdzPola();
 
     void setTitle(const Tekst& tytul);
     Kontrolka& drawingarea();

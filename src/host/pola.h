@@ -8,14 +8,24 @@
 
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace przelewy {
 
+class PoleZaznaczenia;
+
+/// What its window confirms (`Okno::zatwierdzPola`) while it is in use: enabled, visible, and ticked where
+/// it is of a row that a tick box begins.
 class PoleDanych : public Kontrolka {
 public:
     /// Marks the field as required.
     void wymagane();
+    /// The field is of the row that the box begins: in use only while it is ticked, and named by its
+    /// caption where no caption of its own names it.
+    void uzywaneGdy(const PoleZaznaczenia& zaznaczenie);
+    /// The name by which a notice speaks of a field that no caption beside it names.
+    void nazwij(const Tekst& nazwa);
     /// Blank, zero, or nothing chosen.
     virtual bool brakWartosci() const = 0;
 
@@ -30,12 +40,8 @@ public:
     virtual void pokazujePoczatek() {}
 
 protected:
-    using Kontrolka::Kontrolka;
+    explicit PoleDanych(std::unique_ptr<Impl> impl);
 };
-
-/// Each field that is enabled and visible confirms what it holds, in turn; the first that refuses, having
-/// said why, gets the focus. True when every one takes what it holds.
-bool zatwierdzPola(const std::vector<PoleDanych*>& pola);
 
 class PoleTekstowe : public PoleDanych {
 public:
@@ -84,6 +90,13 @@ public:
     void ustawDana(Grosze kwota);
     /// Throws `Blad` while the field shows no number that it takes: `zatwierdz` comes first.
     Grosze pobierzDana() const;
+    /// The number shown; none while the field shows no number that it takes, as a rule that runs while
+    /// the user edits may find it.
+    std::optional<Grosze> liczba() const;
+    /// What the field shows, to be shown again as it was: its number, or the text that says none.
+    using Wpis = std::variant<Grosze, Tekst>;
+    Wpis wpis() const;
+    void ustawWpis(const Wpis& wpis);
     // For a field without decimals.
     void ustawCalkowita(int liczba) { ustawDana(Grosze{liczba * Grosze::wZlotym}); }
     int pobierzCalkowita() const { return static_cast<int>(pobierzDana().ile() / Grosze::wZlotym); }
@@ -123,6 +136,8 @@ public:
     void ustawDana(int liczba);
     /// Throws `Blad` while the field shows no number that it takes: `zatwierdz` comes first.
     int pobierzDana() const;
+    /// As `PoleLiczby::liczba`.
+    std::optional<int> liczba() const;
     bool brakWartosci() const override;
     Tekst stan() const override;
     /// False, having said so, while the field shows no number of the range.

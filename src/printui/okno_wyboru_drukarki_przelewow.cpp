@@ -80,7 +80,7 @@ void OknoWyboruDrukarkiPrzelewow::ustawieniaDrukarki() {
 }
 
 void OknoWyboruDrukarkiPrzelewow::rozpocznijDrukowanie(Cel cel) {
-    if (!zatwierdzPola({Pole.wPrawo, Pole.wGore}))
+    if (!zatwierdzPola())
         return;
     const bool pionowo = ustawOrientacje();
     Anuluj = Anuluj && !pionowo;

@@ -46,26 +46,31 @@ void OknoFiltra::dodajWiersz(std::size_t indeks, double y) {
     const int pomoc = wiersz.pomoc + 1;
     const Przeciazenia dodajPole{
         [&](const WierszFiltra::Zawartosc& tekst) {
-            return dodajTekst(y, pomoc, tekst.dlugosc, std::get<Tekst>(wartosc));
+            return dodajTekst(zaznaczenie, y, pomoc, tekst.dlugosc, std::get<Tekst>(wartosc));
         },
-        [&](WierszFiltra::Rodzaj) { return dodajListe(y, pomoc, RodzajePrzelewu(), std::get<int>(wartosc)); },
+        [&](WierszFiltra::Rodzaj) {
+            return dodajListe(zaznaczenie, y, pomoc, RodzajePrzelewu(), std::get<int>(wartosc));
+        },
         [&](WierszFiltra::TypNaleznosci) {
-            return dodajListe(y, pomoc, TypyNaleznosciZUS(), std::get<int>(wartosc));
+            return dodajListe(zaznaczenie, y, pomoc, TypyNaleznosciZUS(), std::get<int>(wartosc));
         },
-        [&](WierszFiltra::Kwota) { return dodajKwote(y, pomoc, std::get<Grosze>(wartosc)); }};
+        [&](WierszFiltra::Kwota) { return dodajKwote(zaznaczenie, y, pomoc, std::get<Grosze>(wartosc)); }};
     wartosci.push_back(std::visit(dodajPole, wiersz.badane));
 }
 
-OknoFiltra::Odczyt OknoFiltra::dodajTekst(double y, int pomoc, int dlugosc, const Tekst& wartosc) {
+OknoFiltra::Odczyt OknoFiltra::dodajTekst(const PoleZaznaczenia& wiersz, double y, int pomoc, int dlugosc,
+                                          const Tekst& wartosc) {
     auto& pole = drawingarea().New<PoleTekstowe>(Punkt{xPol, y}, Wymiary{szerokoscPol, 20}, dlugosc);
+    pole.uzywaneGdy(wiersz);
     pole.helpLink(pomoc);
     pole.ustawDana(wartosc);
     return odczytZ(pole);
 }
 
-OknoFiltra::Odczyt OknoFiltra::dodajListe(double y, int pomoc, const std::vector<Tekst>& pozycje,
-                                          int wybrana) {
+OknoFiltra::Odczyt OknoFiltra::dodajListe(const PoleZaznaczenia& wiersz, double y, int pomoc,
+                                          const std::vector<Tekst>& pozycje, int wybrana) {
     auto& lista = drawingarea().New<PoleZwijane>(Punkt{xPol, y - 180}, Wymiary{szerokoscPol, 200});
+    lista.uzywaneGdy(wiersz);
     lista.helpLink(pomoc);
     for (const Tekst& pozycja : pozycje)
         lista.addItem(pozycja);
@@ -73,18 +78,22 @@ OknoFiltra::Odczyt OknoFiltra::dodajListe(double y, int pomoc, const std::vector
     return odczytZ(lista);
 }
 
-OknoFiltra::Odczyt OknoFiltra::dodajKwote(double y, int pomoc, Grosze wartosc) {
+// An amount that says no number yet, in a row that is not ticked, keeps the one that the dialog was given.
+OknoFiltra::Odczyt OknoFiltra::dodajKwote(const PoleZaznaczenia& wiersz, double y, int pomoc,
+                                          Grosze wartosc) {
     znak = &drawingarea().New<PoleZwijane>(Punkt{xPol, y - 180}, Wymiary{50, 200});
+    znak->uzywaneGdy(wiersz);
     znak->helpLink(pomoc);
     for (const auto& [zapis, relacja] : ZnakiPorownania())
         znak->addItem(zapis);
     znak->ustawZawartosc(poczatkowy.Znak);
 
-    kwota = &drawingarea().New<PoleLiczby>(Punkt{240, y}, Wymiary{130, 20});
-    kwota->ustaw(9, 2, false);
-    kwota->helpLink(pomoc + 1);
-    kwota->ustawDana(wartosc);
-    return odczytZ(*kwota);
+    auto& kwota = drawingarea().New<PoleLiczby>(Punkt{240, y}, Wymiary{130, 20});
+    kwota.ustaw(9, 2, false);
+    kwota.uzywaneGdy(wiersz);
+    kwota.helpLink(pomoc + 1);
+    kwota.ustawDana(wartosc);
+    return [&kwota, wartosc] { return WartoscFiltra(kwota.liczba().value_or(wartosc)); };
 }
 
 void OknoFiltra::dodajPrzyciski() {
@@ -92,7 +101,7 @@ void OknoFiltra::dodajPrzyciski() {
     auto& ok = drawingarea().New<PrzyciskZIkona>(Punkt{85, 10}, rozmiar, "OK"_t, Ikona::Zatwierdz);
     ok.helpLink(178);
     ok.activate = [this] {
-        if (kwota && !zatwierdzPola({kwota}))
+        if (!zatwierdzPola())
             return;
         poZatwierdzeniu(pokazanyStan());
         destroy();

@@ -8,7 +8,8 @@
 
 namespace przelewy {
 
-/// The filter dialog of all three registers. It checks nothing, and only "OK" hands anything on.
+/// The filter dialog of all three registers. It checks only the fields of the rows that are ticked, and only
+/// "OK" hands anything on.
 class OknoFiltra : public OknoModalne {
 public:
     using Odbiorca = std::function<void(const StanFiltra&)>;
@@ -21,9 +22,11 @@ private:
     using Odczyt = std::function<WartoscFiltra()>;
 
     void dodajWiersz(std::size_t indeks, double y);
-    Odczyt dodajTekst(double y, int pomoc, int dlugosc, const Tekst& wartosc);
-    Odczyt dodajListe(double y, int pomoc, const std::vector<Tekst>& pozycje, int wybrana);
-    Odczyt dodajKwote(double y, int pomoc, Grosze wartosc);
+    // Each adds the field of a row that the box begins.
+    Odczyt dodajTekst(const PoleZaznaczenia& wiersz, double y, int pomoc, int dlugosc, const Tekst& wartosc);
+    Odczyt dodajListe(const PoleZaznaczenia& wiersz, double y, int pomoc, const std::vector<Tekst>& pozycje,
+                      int wybrana);
+    Odczyt dodajKwote(const PoleZaznaczenia& wiersz, double y, int pomoc, Grosze wartosc);
     void dodajPrzyciski();
     StanFiltra pokazanyStan() const;
 
@@ -34,8 +37,6 @@ private:
     std::vector<PoleZaznaczenia*> zaznaczenia;
     std::vector<Odczyt> wartosci;
     PoleZwijane* znak = nullptr;
-    /// Where the filter has a row of the amount.
-    PoleLiczby* kwota = nullptr;
 };
 
 } // namespace przelewy

@@ -353,6 +353,43 @@ TEST_F(Widgets, AListReportsOnlyTheUsersChoiceAndIgnoresWhatItLacks) {
     EXPECT_EQ(choices, 1);
 }
 
+// No field is listed: the window confirms those that it uses, in the order of Tab, each by its name.
+TEST_F(Widgets, AWindowConfirmsEveryFieldThatItUsesInTheOrderOfTab) {
+    auto& disabled = add<PoleLiczby>(size);
+    disabled.disable();
+    auto& hidden = add<PoleLiczby>(size);
+    hidden.hide();
+    auto& row = add<PoleZaznaczenia>("&Kwota"_t);
+    auto& ofTheRow = add<PoleLiczby>(size);
+    ofTheRow.uzywaneGdy(row);
+    auto& month = add<PoleObrotowe>(size);
+    month.ustaw(1, 12);
+    month.nazwij("Miesiąc"_t);
+    auto& last = add<PoleZlotowki>(size);
+    caption->opisuje(last);
+    const auto typeInto = [](const Kontrolka& field, const QString& text) {
+        auto* edit = qobject_cast<QLineEdit*>(&desktop::widgetOf(field));
+        (edit ? *edit : *desktop::widgetOf(field).findChild<QLineEdit*>()).setText(text);
+    };
+    for (const Kontrolka* field :
+         std::initializer_list<const Kontrolka*>{&disabled, &hidden, &ofTheRow, &month, &last})
+        typeInto(*field, "abc");
+
+    for (const auto& [refused, name] :
+         {std::pair<Kontrolka*, std::string>{&month, "Pole \"Miesiąc\""}, {&last, "Pole \"Pole\""}}) {
+        EXPECT_FALSE(window->zatwierdzPola());
+        EXPECT_THAT(user.notices(), ElementsAre(HasSubstr(name + " nie przyjmuje \"abc\"")));
+        const QWidget& refusedField = desktop::widgetOf(*refused);
+        const QWidget* focused = Window("Okno").widget().focusWidget();
+        EXPECT_TRUE(&refusedField == focused || refusedField.isAncestorOf(focused)) << name;
+        typeInto(*refused, "5");
+    }
+    EXPECT_TRUE(window->zatwierdzPola()) << "disabled, hidden and of a row that is not ticked";
+    row.ustawDana(true);
+    EXPECT_FALSE(window->zatwierdzPola());
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Pole \"Kwota\" nie przyjmuje \"abc\"")));
+}
+
 TEST_F(Widgets, AQuestionAnswersToTAndN) {
     for (const auto& [key, answer] :
          {std::pair{Qt::Key_T, true}, {Qt::Key_N, false}, {Qt::Key_Escape, false}}) {

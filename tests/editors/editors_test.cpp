@@ -1,4 +1,6 @@
 #include "desktop/services/card_files.h"
+#include "desktop/widgets/control.h"
+#include "desktop/widgets/number_edit.h"
 #include "editors/okna_wyboru.h"
 #include "support/drawing.h"
 #include "support/host_test.h"
@@ -59,6 +61,12 @@ protected:
         editor->ustawTytulem("zaliczka"_t);
         Window("Edytor").key(Qt::Key_F6);
         return Window("Płatność podzielona");
+    }
+
+    /// The year, the month and the number of a ZUS transfer's declaration.
+    static std::string declarationOf(const Window& editor) {
+        return editor.text("Rok deklaracji") + " " + editor.text("Miesiąc deklaracji") + " " +
+               editor.text("Numer deklaracji");
     }
 
     /// Whether what is typed next replaces all that the focused field holds.
@@ -701,10 +709,7 @@ TEST_F(Editors, AnOldZusTransfersDeclarationIsClearedAndRestoredWithItsType) {
     insert("PRZELEWZ", zusTransfer + ", DATA = '2005-07-31', TYP = 'S', NRDEKLAR = 7, DECYZJA = ''");
     edit<EdycjaPrzelewuZUS>();
     const Window editor("Edytor");
-    const auto declaration = [&] {
-        return editor.text("Rok deklaracji") + " " + editor.text("Miesiąc deklaracji") + " " +
-               editor.text("Numer deklaracji");
-    };
+    const auto declaration = [&] { return declarationOf(editor); };
     editor.choose("Typ wpłaty", "D - dodatkowa opłata");
     EXPECT_EQ(declaration(), "0 styczeń 0");
     editor.choose("Typ wpłaty", "S - składka za 1 m-c");
@@ -712,6 +717,54 @@ TEST_F(Editors, AnOldZusTransfersDeclarationIsClearedAndRestoredWithItsType) {
     editor.choose("Typ wpłaty", "E - koszty egzekucyjne");
     editor.press("OK");
     EXPECT_THAT(sql("SELECT DEKLAR, NRDEKLAR FROM PRZELEWZ"), ElementsAre("000000|0"));
+}
+
+// A number field that shows no number is no failure of a rule that runs while the user edits: the payment
+// type's list used to stop half way with a notice that named no field, leaving the title disabled and empty,
+// and "OK" then stored type E without its title.
+TEST_F(Editors, AZusPaymentTypeChosenOverANumberThatIsNoneYetSetsEveryFieldAndLosesNothing) {
+    struct Case {
+        QString field;
+        QString type;
+        std::string declaration;
+        std::string stored;
+    };
+    const QString contribution = "S - składka za 1 m-c";
+    for (const auto& [field, type, declaration, stored] :
+         {Case{"Rok deklaracji", "E - koszty egzekucyjne", "0 styczeń 0", "E|000000|0|TW-88/16"},
+          Case{"Numer deklaracji", "T - odroczenie terminu", "2017 luty 0", "T|022017|0|TW-88/16"}}) {
+        SCOPED_TRACE(field.toStdString());
+        sql("DELETE FROM PRZELEWZ");
+        insert("PRZELEWZ", zusTransfer + ", TYP = 'E', DECYZJA = 'TW-88/16'");
+        edit<EdycjaPrzelewuZUS>();
+        const Window editor("Edytor");
+        const auto enabled = [&] {
+            std::string flags;
+            for (const QString caption :
+                 {"Rok deklaracji", "Miesiąc deklaracji", "Numer deklaracji", "Numer tytułu wykonawczego"})
+                flags += editor.field(caption).isEnabled() ? '1' : '0';
+            return flags;
+        };
+        editor.type("Data przelewu", "01.01.2005"); // Before August 2005, when E had no declaration.
+        editor.choose("Typ wpłaty", contribution);
+        EXPECT_EQ(enabled(), "1110");
+        editor.type(field, "1,5");
+        editor.choose("Typ wpłaty", type);
+        EXPECT_THAT(user.notices(), IsEmpty());
+        EXPECT_EQ(declarationOf(editor), declaration);
+        EXPECT_EQ(enabled(), type.startsWith("E") ? "0001" : "1101");
+        EXPECT_EQ(editor.text("Numer tytułu wykonawczego"), "TW-88/16");
+
+        editor.choose("Typ wpłaty", contribution);
+        EXPECT_EQ(enabled(), "1110");
+        EXPECT_EQ(editor.text(field), "1,5") << "what was typed comes back with the type";
+        editor.choose("Typ wpłaty", type);
+        EXPECT_EQ(editor.text("Numer tytułu wykonawczego"), "TW-88/16");
+        editor.key(Qt::Key_F2);
+        EXPECT_THAT(user.notices(), IsEmpty());
+        EXPECT_FALSE(editor.isOpen());
+        EXPECT_THAT(sql("SELECT TYP, DEKLAR, NRDEKLAR, DECYZJA FROM PRZELEWZ"), ElementsAre(stored));
+    }
 }
 
 // A changed date runs no rules, so it can make a disabled number wrong; the user has to be able to mend it.
@@ -787,7 +840,7 @@ TEST_F(Editors, ANumberFieldThatShowsNoNumberOfItsKindKeepsTheWindowOpenOnIt) {
          "Pole \"Nr okresu\" nie przyjmuje \"1,2\": można w nim wpisać tylko liczbę "
          "całkowitą od 1 do 4."},
         {tax, "Nr okresu", 1, "1e1",
-         "To pole nie przyjmuje \"1e1\": można w nim wpisać tylko liczbę całkowitą "
+         "Pole \"Nr okresu (miesiąc)\" nie przyjmuje \"1e1\": można w nim wpisać tylko liczbę całkowitą "
          "od 1 do 12."},
         {zus, "Rok deklaracji", 0, "2021,5", "Pole \"Rok deklaracji\" nie przyjmuje \"2021,5\""},
         {zus, "Numer deklaracji", 0, "1,5", "Pole \"Numer deklaracji\" nie przyjmuje \"1,5\""},
@@ -834,6 +887,27 @@ TEST_F(Editors, ANumberFieldThatShowsNoNumberOfItsKindKeepsTheWindowOpenOnIt) {
     dialog.type("Kwota VAT", "2,3");
     dialog.press("OK");
     EXPECT_EQ(Window("Edytor").text("Tytułem"), "/VAT/2,30/IDC/111/INV/FV 1");
+}
+
+// A refusal names its field: none of the number fields of these windows is "To pole" to its notice.
+TEST_F(Editors, EveryNumberFieldIsNamedByItsRefusal) {
+    New<EdycjaPrzelewuPodatki>("Podatkowy"_t);
+    New<EdycjaPrzelewuZUS>("ZUS"_t, OtworzZbior("PRZELEWZ"));
+    openSplitPayment();
+    New<PlanPrzelewow>()->filtruj();
+    New<PlanPrzelewowPodatki>()->filtruj();
+    New<PlanPrzelewowZUS>()->filtruj();
+    std::vector<std::string> named;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+            if (const auto* number = dynamic_cast<const desktop::NumberEdit*>(edit);
+                number && edit->window() == window)
+                named.push_back(window->windowTitle().toStdString() + ": " +
+                                desktop::theField(*number).toStdString());
+    EXPECT_THAT(named, testing::Contains(HasSubstr("Pole \"Nr okresu (miesiąc)\"")));
+    EXPECT_THAT(named, testing::Contains(HasSubstr("Wybierz filtr: Pole \"Kwota\"")));
+    EXPECT_THAT(named, testing::SizeIs(testing::Ge(10)));
+    EXPECT_THAT(named, testing::Each(testing::Not(HasSubstr("To pole"))));
 }
 
 TEST_F(Editors, TheSplitPaymentDialogTakesTheEditorsKeys) {

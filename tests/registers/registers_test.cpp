@@ -363,6 +363,35 @@ TEST_F(Registers, TheFiltersAmountIsTakenAsItIsShownOrRefused) {
     EXPECT_EQ(window.column(3), Lines{"Alfa"});
 }
 
+// The amount of a row that is not ticked is not used, so it is not refused either; ticked, it is refused
+// by the caption of its row.
+TEST_F(Registers, TheFilterConfirmsOnlyTheAmountOfATickedRow) {
+    sql("INSERT INTO PRZELEW (NAZWA, KWOTA) VALUES ('Alfa', 150), ('Beta', 1500)");
+    New<PlanPrzelewow>();
+    const Window window(title);
+    window.key(Qt::Key_F7);
+    Window dialog("Wybierz filtr");
+    ASSERT_FALSE(dialog.isTicked("Kwota"));
+    dialog.press("Nazwa odbiorcy");
+    dialog.type("Nazwa odbiorcy", "Beta");
+    dialog.type("Kwota", "abc", 1);
+    dialog.key(Qt::Key_F2);
+    EXPECT_THAT(user.notices(), IsEmpty());
+    EXPECT_FALSE(dialog.isOpen());
+    EXPECT_EQ(window.column(3), Lines{"Beta"});
+
+    window.key(Qt::Key_F7);
+    dialog = Window("Wybierz filtr");
+    EXPECT_EQ(dialog.text("Kwota", 1), "0,00") << "the amount that it had";
+    dialog.type("Kwota", "abc", 1);
+    dialog.press("Kwota");
+    dialog.key(Qt::Key_F2);
+    EXPECT_THAT(user.notices(), ElementsAre(HasSubstr("Pole \"Kwota\" nie przyjmuje \"abc\"")));
+    ASSERT_TRUE(dialog.isOpen());
+    EXPECT_EQ(dialog.widget().focusWidget(), &dialog.field("Kwota", 1));
+    dialog.press("Anuluj");
+}
+
 // Enter used to press "OK" at once, and apply a filter half typed.
 TEST_F(Registers, EnterGoesThroughTheFilterDialogToOkAndF2AndF10AreTheEditorsKeys) {
     sql("INSERT INTO PRZELEW (NAZWA) VALUES ('Alfa'), ('Beta')");

@@ -2,8 +2,10 @@
 
 #include "desktop/tables/record_sequence.h"
 #include "desktop/widgets/events.h"
+#include "desktop/widgets/number_edit.h"
 #include "host/przeciazenia.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -72,11 +74,88 @@ std::size_t desktop::visibleLetters() {
 
 QString desktop::theField(const QWidget& field) {
     static const QRegularExpression shortcutMark("&(.)");
-    for (const QWidget* named = &field; !named->isWindow(); named = named->parentWidget())
+    const auto called = [](QString name) {
+        return QString("Pole \"%1\"").arg(name.replace(shortcutMark, "\\1"));
+    };
+    for (const QWidget* named = &field; !named->isWindow(); named = named->parentWidget()) {
         for (const QLabel* label : named->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             if (label->buddy() == named)
-                return QString("Pole \"%1\"").arg(label->text().replace(shortcutMark, "\\1"));
+                return called(label->text());
+        if (!named->accessibleName().isEmpty())
+            return called(named->accessibleName());
+    }
     return "To pole";
+}
+
+namespace {
+
+/// What a window needs to know of one of its fields to confirm it.
+class FieldConfirmation : public QObject {
+public:
+    static constexpr const char* name = "fieldConfirmation";
+
+    static FieldConfirmation* of(const QWidget& field) {
+        return field.findChild<FieldConfirmation*>(name, Qt::FindDirectChildrenOnly);
+    }
+    static FieldConfirmation& madeFor(QWidget& field) {
+        FieldConfirmation* found = of(field);
+        return found ? *found : *new FieldConfirmation(field);
+    }
+
+    std::function<bool()> confirm;
+    /// That of the row that the field is of.
+    QPointer<const QAbstractButton> box;
+
+private:
+    explicit FieldConfirmation(QWidget& field) : QObject(&field) { setObjectName(name); }
+};
+
+/// What confirms the widget, when it is a field.
+std::function<bool()> confirmationOf(QWidget& widget) {
+    if (const FieldConfirmation* given = FieldConfirmation::of(widget); given && given->confirm)
+        return given->confirm;
+    if (auto* number = dynamic_cast<desktop::NumberEdit*>(&widget))
+        return [number] { return number->confirm(); };
+    return {};
+}
+
+bool inUse(const QWidget& field, const QWidget& window) {
+    const FieldConfirmation* given = FieldConfirmation::of(field);
+    const bool ticked = !given || !given->box || given->box->isChecked();
+    return field.isEnabledTo(&window) && field.isVisibleTo(&window) && ticked;
+}
+
+bool withinAnotherField(const QWidget& field, const QWidget& window) {
+    for (QWidget* outer = field.parentWidget(); outer && outer != &window; outer = outer->parentWidget())
+        if (confirmationOf(*outer))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void desktop::confirmWith(QWidget& field, std::function<bool()> confirm) {
+    FieldConfirmation::madeFor(field).confirm = std::move(confirm);
+}
+
+void desktop::usedWhenTicked(QWidget& field, const QAbstractButton& box) {
+    FieldConfirmation::madeFor(field).box = &box;
+    if (field.accessibleName().isEmpty())
+        field.setAccessibleName(box.text());
+}
+
+bool desktop::confirmFields(QWidget& window) {
+    for (QWidget* field = window.nextInFocusChain(); field != &window; field = field->nextInFocusChain()) {
+        const std::function<bool()> confirm = confirmationOf(*field);
+        if (!confirm || !window.isAncestorOf(field) || !inUse(*field, window) ||
+            withinAnotherField(*field, window))
+            continue;
+        if (!confirm()) {
+            focusAsByTab(*field);
+            return false;
+        }
+    }
+    return true;
 }
 
 namespace {

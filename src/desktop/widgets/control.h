@@ -7,7 +7,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+
+class QAbstractButton;
 
 namespace przelewy {
 
@@ -72,9 +75,20 @@ inline Tekst fromQt(const QString& text) {
 /// where its window is not the active one yet, as after a notice, and gets the focus only later.
 void focusAsByTab(QWidget& widget);
 
-/// "Pole "Kwota"", by the caption of the label that names the field or a widget that holds it; "To pole"
-/// where none does.
+/// "Pole "Kwota"", by the caption of the label that names the field or a widget that holds it, or else by
+/// the name that one of them was given; "To pole" where none is named.
 QString theField(const QWidget& field);
+
+/// How its window confirms a field that may refuse what it holds; the field says why when it refuses.
+void confirmWith(QWidget& field, std::function<bool()> confirm);
+/// The field is in use only while the box is ticked, as the field of a row that the box begins. The box's
+/// caption names it where no caption of its own does.
+void usedWhenTicked(QWidget& field, const QAbstractButton& box);
+/// Each field of the window that is in use confirms what it holds, in the order of Tab: one that is enabled
+/// and shown, and of a ticked row where it is of one. A number field confirms itself, any other field as
+/// `confirmWith` has it, and a field within another is the other's to confirm. The first that refuses,
+/// having said why, gets the focus. True when every one takes what it holds.
+bool confirmFields(QWidget& window);
 
 } // namespace desktop
 } // namespace przelewy

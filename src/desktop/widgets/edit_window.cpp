@@ -162,19 +162,10 @@ bool OknoEdycji::saNiezapisaneDane() {
     }
 }
 
-bool zatwierdzPola(const std::vector<PoleDanych*>& pola) {
-    for (PoleDanych* field : pola)
-        if (field->isEnabled() && field->isVisible() && !field->zatwierdz()) {
-            SetAppFocus(*field);
-            return false;
-        }
-    return true;
-}
-
 void OknoEdycji::zatwierdz() {
     if (zapisuje)
         return;
-    if (!zatwierdzPola(Pole))
+    if (!zatwierdzPola())
         return;
     try {
         wrocDoRekordu();

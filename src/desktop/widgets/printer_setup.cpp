@@ -73,12 +73,9 @@ void UrzadzenieDrukujace::SetupDialog() {
     form->addRow("&Liczba kopii", copies);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, copies] {
-        if (!copies->edit().confirm()) {
-            desktop::focusAsByTab(*copies);
-            return;
-        }
-        dialog.accept();
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] {
+        if (desktop::confirmFields(dialog))
+            dialog.accept();
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);

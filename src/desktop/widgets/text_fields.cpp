@@ -5,7 +5,9 @@
 #include "desktop/widgets/text_edit.h"
 #include "host/komunikaty.h"
 #include "host/pola.h"
+#include "host/przeciazenia.h"
 
+#include <QAbstractButton>
 #include <QFocusEvent>
 
 #include <algorithm>
@@ -52,6 +54,18 @@ private:
 };
 
 } // namespace
+
+PoleDanych::PoleDanych(std::unique_ptr<Impl> impl) : Kontrolka(std::move(impl)) {
+    desktop::confirmWith(widgetOf(*this), [this] { return zatwierdz(); });
+}
+
+void PoleDanych::uzywaneGdy(const PoleZaznaczenia& zaznaczenie) {
+    desktop::usedWhenTicked(widgetOf(*this), widgetOf<QAbstractButton>(zaznaczenie));
+}
+
+void PoleDanych::nazwij(const Tekst& nazwa) {
+    widgetOf(*this).setAccessibleName(desktop::toQt(nazwa));
+}
 
 void PoleDanych::wymagane() {
     QPalette palette = widgetOf(*this).palette();
@@ -111,6 +125,23 @@ void PoleLiczby::ustawDana(Grosze kwota) {
 
 Grosze PoleLiczby::pobierzDana() const {
     return widgetOf<NumberEdit>(*this).number();
+}
+
+std::optional<Grosze> PoleLiczby::liczba() const {
+    return widgetOf<NumberEdit>(*this).shownNumber();
+}
+
+PoleLiczby::Wpis PoleLiczby::wpis() const {
+    if (const std::optional<Grosze> shown = liczba())
+        return *shown;
+    return desktop::fromQt(widgetOf<NumberEdit>(*this).text());
+}
+
+void PoleLiczby::ustawWpis(const Wpis& wpis) {
+    std::visit(
+        Przeciazenia{[this](Grosze number) { ustawDana(number); },
+                     [this](const Tekst& text) { widgetOf<NumberEdit>(*this).setText(desktop::toQt(text)); }},
+        wpis);
 }
 
 bool PoleLiczby::brakWartosci() const {
@@ -175,6 +206,11 @@ void PoleObrotowe::ustawDana(int liczba) {
 
 int PoleObrotowe::pobierzDana() const {
     return widgetOf<WholeNumberSpin>(*this).value();
+}
+
+std::optional<int> PoleObrotowe::liczba() const {
+    const std::optional<Grosze> shown = widgetOf<WholeNumberSpin>(*this).edit().shownNumber();
+    return shown ? std::optional(static_cast<int>(shown->ile() / Grosze::wZlotym)) : std::nullopt;
 }
 
 bool PoleObrotowe::brakWartosci() const {

@@ -228,6 +228,10 @@ bool Okno::istnieje() const {
     return wnetrze->exists;
 }
 
+bool Okno::zatwierdzPola() {
+    return desktop::confirmFields(wnetrze->widget());
+}
+
 void Okno::setTitle(const Tekst& tytul) {
     wnetrze->widget().setWindowTitle(desktop::toQt(tytul));
 }
