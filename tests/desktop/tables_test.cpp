@@ -701,6 +701,35 @@ TEST_F(Tables, AWriteThatChangedOtherThanItsRecordAsMeantIsRolledBack) {
     }
 }
 
+// REPLACE deletes the record that holds the value already, and no count of changed rows shows it.
+TEST(DataFile, AStoreThatAUniqueConstraintWouldResolveByDeletingAnotherRecordStoresNothing) {
+    const RebuiltFolder rebuilt{
+        {"NAZWA TEXT NOT NULL DEFAULT ''", "NAZWA TEXT NOT NULL DEFAULT '' UNIQUE ON CONFLICT REPLACE"}};
+    const auto& [folder, file] = rebuilt;
+    runSql(file, "INSERT INTO PRZELEW (NAZWA) VALUES ('Kos'), ('Sowa')");
+    const desktop::Host host(folder.path());
+    OtworzZbior("PRZELEW");
+    for (const NumerRekordu record : {2, 3}) {
+        DbGoto(2);
+        if (record == 3)
+            area().append();
+        const BlokadaRekordu lock;
+        EXPECT_THAT(
+            [] {
+                Zapisz({{NAZWA, "Kos"_t}});
+            },
+            testing::ThrowsMessage<Blad>("Plik danych " + file.string() +
+                                         " ma w tabeli PRZELEW po zapisie "
+                                         "rekordu " +
+                                         std::to_string(record) + " inne dane, niż powinien."));
+        EXPECT_THAT(runSql(file, "SELECT RECNO, NAZWA FROM PRZELEW"), ElementsAre("1|Kos", "2|Sowa"));
+    }
+    DbGoto(2);
+    const BlokadaRekordu lock;
+    Zapisz({{NAZWA, "Lis"_t}});
+    EXPECT_THAT(runSql(file, "SELECT RECNO, NAZWA FROM PRZELEW"), ElementsAre("1|Kos", "2|Lis"));
+}
+
 TEST(DataFile, OneThatCannotBeWrittenIsRefusedAtTheStart) {
     constexpr uid_t nobody = 65534;
     const desktop::TemporaryFolder folder;

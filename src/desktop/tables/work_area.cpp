@@ -191,6 +191,8 @@ std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& field
     requireSource(copied);
     NumerRekordu record = number();
     std::unique_ptr<RecordLock> newLock;
+    const std::optional<std::int64_t> rows = rowsWhereUnseenDeletions();
+    const std::int64_t added = appending() ? 1 : 0;
     bool asMeant = true;
     if (appending()) {
         record = nextNumber();
@@ -207,7 +209,8 @@ std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& field
         asMeant = update(*stored, fields, copied);
     }
     std::optional<Record> updated = read(record);
-    requireWritten(record, "zapisie", asMeant && updated && holds(*updated, fields, copied));
+    asMeant = asMeant && updated && holds(*updated, fields, copied);
+    requireWritten(record, "zapisie", asMeant && rowsAfter(rows, added));
     // Within the transaction, as its commit will leave it, and read without a call to the disk.
     const Database::Revision after = database_.revision();
     std::optional<std::string> complaint = transaction.commit([&] {
@@ -417,6 +420,19 @@ void WorkArea::requireSource(const TekstyZRekordu& copied) {
     if (!asRead)
         throw Blad("Rekord, z którego skopiowano dane, został w międzyczasie zmieniony lub usunięty. "
                    "Sklonuj go ponownie.");
+}
+
+// A UNIQUE constraint of a rebuilt table may be resolved by REPLACE, which deletes the other record that
+// holds the value, and no count of changed rows shows it. The rows are counted only in such a table.
+std::optional<std::int64_t> WorkArea::rowsWhereUnseenDeletions() {
+    Statement unique(database_, "SELECT count(*) FROM pragma_index_list(?) WHERE origin = 'u'");
+    if (!unique.bindUtf8(table_.name).step() || unique.number(0) == 0)
+        return std::nullopt;
+    return database_.queryNumber("SELECT count(*) FROM " + table_.name);
+}
+
+bool WorkArea::rowsAfter(std::optional<std::int64_t> before, std::int64_t added) {
+    return !before || database_.queryNumber("SELECT count(*) FROM " + table_.name) == *before + added;
 }
 
 // A trigger's changes show in no count of changed rows, so a table with one takes no write at all.

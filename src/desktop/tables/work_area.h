@@ -113,6 +113,11 @@ private:
                const TekstyZRekordu& copied) const;
     /// Throws `Blad` when the record that `copied` names no longer holds those beginnings.
     void requireSource(const TekstyZRekordu& copied);
+    /// The table's rows where a store may delete others unseen, as a UNIQUE constraint resolved by REPLACE
+    /// does; none elsewhere. A deletion meets no such conflict.
+    std::optional<std::int64_t> rowsWhereUnseenDeletions();
+    /// Whether the table holds `added` rows more than `before`, where it was counted.
+    bool rowsAfter(std::optional<std::int64_t> before, std::int64_t added);
     /// Throws `Blad`, so that the transaction rolls back, when a trigger of another program acts on the
     /// table or the write (`deed`: "zapisie", "usunięciu") did not change the record alone, as meant.
     void requireWritten(NumerRekordu record, const std::string& deed, bool asMeant);
