@@ -53,6 +53,13 @@ rebuilt_transfers() {
 rebuilt_transfers text-amount TEXT
 refused "text-amount/przelewy.db ma w tabeli PRZELEW pole KWOTA typu TEXT zamiast INTEGER." text-amount
 
+# A trigger that another program has added to a table of ours.
+"$(dirname "$program")/przelewy-formularze" --data "$work/trigger" "$work/trigger-pdf" >/dev/null
+sqlite3 "$work/trigger/przelewy.db" "CREATE TRIGGER OBCY BEFORE INSERT ON PRZELEW \
+    WHEN (SELECT count(*) FROM PRZELEW) >= 2 BEGIN SELECT RAISE(IGNORE); END"
+refused "trigger/przelewy.db ma w tabeli PRZELEW wyzwalacz OBCY innego programu, który może zmieniać \
+zapisywane w niej dane." trigger
+
 # With the types kept, the register that the program starts with is a notice when it reads that amount,
 # and the program goes on.
 rebuilt_transfers text-in-integer INTEGER

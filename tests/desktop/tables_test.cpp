@@ -62,6 +62,10 @@ std::string rebuiltTransfers(const std::filesystem::path& file,
            "COMMIT";
 }
 
+/// As another program may add it: the table takes no more than two records, and says nothing of the third.
+const std::string foreignTrigger = "CREATE TRIGGER OBCY BEFORE INSERT ON PRZELEW WHEN (SELECT count(*) FROM "
+                                   "PRZELEW) >= 2 BEGIN SELECT RAISE(IGNORE); END";
+
 /// A data folder of the program's making whose table of transfers another program has then rebuilt.
 struct RebuiltFolder {
     RebuiltFolder(std::initializer_list<std::pair<std::string, std::string>> changes) {
@@ -254,6 +258,28 @@ TEST_F(Tables, ALockHoldsAgainstOtherWorkAreasForItsRecordOnly) {
     EXPECT_EQ(RecNo(), 1);
 }
 
+// Without AUTOINCREMENT a table gives the number of its last record again once that record is deleted, and
+// a window may still hold that record's lock.
+TEST(DataFile, ANewRecordIsStoredOnlyUnderItsOwnLock) {
+    const RebuiltFolder rebuilt{{"RECNO INTEGER PRIMARY KEY AUTOINCREMENT", "RECNO INTEGER PRIMARY KEY"}};
+    const auto& [folder, file] = rebuilt;
+    runSql(file, "INSERT INTO PRZELEW (NAZWA) VALUES ('Kos'), ('Sowa')");
+    const desktop::Host host(folder.path());
+    OtworzZbior("PRZELEW");
+    DbGoto(2);
+    const BlokadaRekordu held;
+    runSql(file, "DELETE FROM PRZELEW WHERE RECNO = 2");
+    OtworzZbior("PRZELEW");
+    area().append();
+    EXPECT_THAT(
+        [] {
+            Zapisz({{NAZWA, "Lis"_t}});
+        },
+        testing::ThrowsMessage<Blad>("Numer nowego rekordu tabeli PRZELEW, 2, jest właśnie używany w "
+                                     "innym oknie lub przez innego użytkownika."));
+    EXPECT_THAT(runSql(file, "SELECT RECNO, NAZWA FROM PRZELEW"), ElementsAre("1|Kos"));
+}
+
 TEST(TwoProcesses, ALockIsRefusedUntilItsHolderIsKilledAndStopsNobodyElse) {
     const desktop::TemporaryFolder folder;
     OtherProcess holder(folder.path(), [](const auto& report) {
@@ -360,6 +386,19 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
          [](const auto& file) {
              runSql(file, rebuiltTransfers(file, {{",\n    CHECK (RECNO > 0)", ""}}));
              runSql(file, "INSERT INTO PRZELEW (RECNO, NAZWA) VALUES (7, 'Kos'), (0, 'Sowa'), (-1, 'Lis')");
+         }},
+        // Any trigger that is not the program's own, on any of its tables, however its name is written.
+        {"ma w tabeli PRZELEW wyzwalacz OBCY innego programu",
+         [](const auto& file) { runSql(file, foreignTrigger); }},
+        {"ma w tabeli PRZELEWP wyzwalacz dziennik innego programu",
+         [](const auto& file) {
+             runSql(file, "CREATE TABLE log (n); CREATE TRIGGER dziennik AFTER DELETE ON przelewp BEGIN "
+                          "INSERT INTO log VALUES (OLD.RECNO); END");
+         }},
+        {"ma w tabeli KLIENT wyzwalacz KLIENT_ID innego programu",
+         [](const auto& file) {
+             runSql(file, "DROP TRIGGER KLIENT_ID; CREATE TRIGGER KLIENT_ID AFTER INSERT ON KLIENT BEGIN "
+                          "DELETE FROM KLIENT WHERE RECNO < NEW.RECNO; END");
          }},
     };
     for (const auto& [problem, spoil] : cases) {
@@ -528,6 +567,167 @@ TEST(DataFile, AStoreThatARebuiltTablesOwnConditionRefusesIsToldInPolish) {
                                      " nie przyjmuje tych danych: nie spełniają one warunków, które "
                                      "ma tabela."));
     EXPECT_THAT(runSql(file, "SELECT count(*) FROM PRZELEW"), ElementsAre("1"));
+}
+
+// A trigger's own changes show in no count of changed rows, and one that changes nothing visible to us
+// may change other tables: each write refuses a table with one, and rolls back.
+TEST_F(Tables, AWriteToATableThatATriggerOfAnotherProgramActsOnStoresNothingAndSaysWhy) {
+    enum class Write { Insert, Update, Delete };
+    struct Case {
+        Write write;
+        std::string trigger;
+    };
+    const std::vector<Case> cases{
+        {Write::Insert, foreignTrigger},
+        {Write::Insert, "CREATE TRIGGER OBCY AFTER INSERT ON PRZELEW BEGIN "
+                        "UPDATE PRZELEW SET KWOTA = 1 WHERE RECNO = NEW.RECNO; END"},
+        {Write::Update, "CREATE TRIGGER OBCY BEFORE UPDATE ON PRZELEW BEGIN SELECT RAISE(IGNORE); END"},
+        {Write::Update, "CREATE TRIGGER OBCY AFTER UPDATE ON PRZELEW BEGIN "
+                        "UPDATE PRZELEW SET KWOTA = 1 WHERE RECNO = NEW.RECNO; END"},
+        {Write::Update, "CREATE TRIGGER OBCY AFTER UPDATE ON PRZELEW BEGIN "
+                        "UPDATE PRZELEW SET RECNO = 100 WHERE RECNO = NEW.RECNO; END"},
+        {Write::Update, "CREATE TRIGGER OBCY AFTER UPDATE ON PRZELEW BEGIN "
+                        "DELETE FROM PRZELEW WHERE RECNO = NEW.RECNO; END"},
+        // Changes only a table of ours that the write does not touch.
+        {Write::Update, "CREATE TRIGGER OBCY AFTER UPDATE ON PRZELEW BEGIN "
+                        "INSERT INTO PRZELEWPS (SYMBOL) VALUES ('log'); END"},
+        {Write::Delete, "CREATE TRIGGER OBCY BEFORE DELETE ON PRZELEW BEGIN SELECT RAISE(IGNORE); END"},
+        {Write::Delete,
+         "CREATE TRIGGER OBCY AFTER DELETE ON PRZELEW BEGIN "
+         "INSERT INTO PRZELEW (RECNO, NAZWA, KWOTA) VALUES (OLD.RECNO, OLD.NAZWA, OLD.KWOTA); END"},
+        {Write::Delete, "CREATE TRIGGER OBCY AFTER DELETE ON PRZELEW BEGIN DELETE FROM PRZELEW; END"},
+    };
+    const std::string everything = "SELECT * FROM PRZELEW; SELECT * FROM sqlite_sequence; "
+                                   "SELECT count(*) FROM PRZELEWPS";
+    const std::string refusal = "Plik danych " + path("przelewy.db").string() +
+                                " ma w tabeli PRZELEW wyzwalacz OBCY innego programu, który może zmieniać "
+                                "zapisywane w niej dane.";
+    insert("PRZELEW", ordinaryTransfer);
+    insert("PRZELEW", ordinaryTransfer + ", NAZWA = 'Kos'");
+    for (const auto& [write, trigger] : cases) {
+        SCOPED_TRACE(trigger);
+        sql(trigger);
+        const Lines before = sql(everything);
+        DbGoto(1);
+        if (write == Write::Delete) {
+            UsunRekord();
+            EXPECT_THAT(user.notices(), ElementsAre("Nie można usunąć rekordu.\n" + refusal));
+        } else {
+            if (write == Write::Insert)
+                area().append();
+            const BlokadaRekordu lock;
+            EXPECT_THAT(
+                [] {
+                    Zapisz({{NAZWA, "Sowa"_t}, {KWOTA, Grosze{5}}});
+                },
+                testing::ThrowsMessage<Blad>(refusal));
+        }
+        EXPECT_EQ(sql(everything), before);
+        sql("DROP TRIGGER OBCY");
+    }
+}
+
+// Without a default a column that an insert leaves out is NULL, which an integer cannot be read from and
+// which NOT NULL refuses: a new record is written whole, every field that the user left empty as empty.
+TEST(DataFile, ATableRebuiltWithoutDefaultsTakesANewRecordWhole) {
+    const std::vector<std::pair<std::string, std::string>> named{
+        {"PRZELEW", "NAZWA"},    {"PRZELEWP", "NAZWA"},    {"PRZELEWZ", "NAZWAZL"},
+        {"KLIENT", "NAZWA_SKR"}, {"WSPOLNIK", "NAZWISKO"}, {"FIRMA", "NAZWAPELNA"}};
+    for (const bool notNull : {false, true})
+        for (const auto& [table, name] : named) {
+            SCOPED_TRACE(table + (notNull ? " NOT NULL" : ""));
+            const desktop::TemporaryFolder folder;
+            const auto file = folder.path() / "przelewy.db";
+            desktop::Host{folder.path()};
+            runSql(file, rebuiltWithoutDefaults(file, table, notNull));
+
+            const desktop::Host host(folder.path());
+            OtworzZbior(table);
+            const Kolumna<Tekst> given{name};
+            append({{given, "Nowy"_t}});
+            std::string values = "SELECT RECNO";
+            std::string expected = std::to_string(RecNo());
+            for (const std::string& line :
+                 runSql(file,
+                        "SELECT name || '|' || type FROM pragma_table_info('" + table + "') WHERE pk = 0")) {
+                const std::string column = line.substr(0, line.find('|'));
+                values += ", quote(" + column + ")";
+                expected += column == name ? "|'Nowy'" : line.ends_with("|TEXT") ? "|''" : "|0";
+            }
+            EXPECT_THAT(runSql(file, values + " FROM " + table + " ORDER BY RECNO DESC LIMIT 1"),
+                        ElementsAre(expected));
+            EXPECT_EQ(Odczytaj(given), "Nowy"_t);
+        }
+}
+
+// Whatever else makes a write change other rows than its own, or its own otherwise: here a trigger of the
+// program's own connection, which no other program can see.
+TEST_F(Tables, AWriteThatChangedOtherThanItsRecordAsMeantIsRolledBack) {
+    struct Case {
+        std::string trigger;
+        std::string deed;
+    };
+    const std::vector<Case> cases{
+        {"BEFORE INSERT ON PRZELEW BEGIN SELECT RAISE(IGNORE); END", "zapisie rekordu 3"},
+        {"AFTER INSERT ON PRZELEW BEGIN DELETE FROM PRZELEW WHERE RECNO = NEW.RECNO; END",
+         "zapisie rekordu 3"},
+        {"AFTER UPDATE ON PRZELEW BEGIN UPDATE PRZELEW SET KWOTA = 1 WHERE RECNO = NEW.RECNO; END",
+         "zapisie rekordu 1"},
+        {"BEFORE UPDATE ON PRZELEW BEGIN SELECT RAISE(IGNORE); END", "zapisie rekordu 1"},
+        {"BEFORE DELETE ON PRZELEW BEGIN SELECT RAISE(IGNORE); END", "usunięciu rekordu 1"},
+        {"AFTER DELETE ON PRZELEW BEGIN INSERT INTO PRZELEW (RECNO) VALUES (OLD.RECNO); END",
+         "usunięciu rekordu 1"},
+    };
+    insert("PRZELEW", ordinaryTransfer);
+    insert("PRZELEW", ordinaryTransfer + ", NAZWA = 'Kos'");
+    const Lines before = sql("SELECT * FROM PRZELEW; SELECT * FROM sqlite_sequence");
+    for (const auto& [trigger, deed] : cases) {
+        SCOPED_TRACE(trigger);
+        desktop::tables().database().execute("CREATE TEMP TRIGGER wlasny " + trigger);
+        const std::string refusal = "Plik danych " + path("przelewy.db").string() +
+                                    " ma w tabeli PRZELEW po " + deed + " inne dane, niż powinien.";
+        DbGoto(1);
+        if (deed.starts_with("usunięciu")) {
+            UsunRekord();
+            EXPECT_THAT(user.notices(), ElementsAre("Nie można usunąć rekordu.\n" + refusal));
+        } else {
+            if (deed.ends_with("3"))
+                area().append();
+            const BlokadaRekordu lock;
+            EXPECT_THAT([] { Zapisz({{KWOTA, Grosze{5}}}); }, testing::ThrowsMessage<Blad>(refusal));
+        }
+        EXPECT_EQ(sql("SELECT * FROM PRZELEW; SELECT * FROM sqlite_sequence"), before);
+        desktop::tables().database().execute("DROP TRIGGER wlasny");
+    }
+}
+
+// REPLACE deletes the record that holds the value already, and no count of changed rows shows it.
+TEST(DataFile, AStoreThatAUniqueConstraintWouldResolveByDeletingAnotherRecordStoresNothing) {
+    const RebuiltFolder rebuilt{
+        {"NAZWA TEXT NOT NULL DEFAULT ''", "NAZWA TEXT NOT NULL DEFAULT '' UNIQUE ON CONFLICT REPLACE"}};
+    const auto& [folder, file] = rebuilt;
+    runSql(file, "INSERT INTO PRZELEW (NAZWA) VALUES ('Kos'), ('Sowa')");
+    const desktop::Host host(folder.path());
+    OtworzZbior("PRZELEW");
+    for (const NumerRekordu record : {2, 3}) {
+        DbGoto(2);
+        if (record == 3)
+            area().append();
+        const BlokadaRekordu lock;
+        EXPECT_THAT(
+            [] {
+                Zapisz({{NAZWA, "Kos"_t}});
+            },
+            testing::ThrowsMessage<Blad>("Plik danych " + file.string() +
+                                         " ma w tabeli PRZELEW po zapisie "
+                                         "rekordu " +
+                                         std::to_string(record) + " inne dane, niż powinien."));
+        EXPECT_THAT(runSql(file, "SELECT RECNO, NAZWA FROM PRZELEW"), ElementsAre("1|Kos", "2|Sowa"));
+    }
+    DbGoto(2);
+    const BlokadaRekordu lock;
+    Zapisz({{NAZWA, "Lis"_t}});
+    EXPECT_THAT(runSql(file, "SELECT RECNO, NAZWA FROM PRZELEW"), ElementsAre("1|Kos", "2|Lis"));
 }
 
 TEST(DataFile, OneThatCannotBeWrittenIsRefusedAtTheStart) {

@@ -632,5 +632,61 @@ TEST_F(Registers, ACloneOfATextReadAsItsBeginningIsNotStoredOnceAnotherProgramHa
     }
 }
 
+TEST_F(Registers, ACloneThatATriggerOfAnotherProgramWouldSwallowOverwritesNoOtherTransfer) {
+    insert("PRZELEW", ordinaryTransfer);
+    const auto plan = New<PlanPrzelewow>();
+    const Window window(title);
+    sql("CREATE TRIGGER OBCY BEFORE INSERT ON PRZELEW WHEN (SELECT count(*) FROM PRZELEW) >= 2 BEGIN "
+        "SELECT RAISE(IGNORE); END");
+    for (const QString name : {"Drugi odbiorca", "Trzeci odbiorca"}) {
+        window.key(Qt::Key_F3);
+        const Window clone("Klonowanie");
+        clone.type("Nazwa odbiorcy", name);
+        clone.key(Qt::Key_F2);
+        EXPECT_TRUE(clone.isOpen());
+        EXPECT_THAT(user.notices(),
+                    ElementsAre(testing::AllOf(testing::StartsWith("Dane nie zostały zapisane.\n"),
+                                               HasSubstr("wyzwalacz OBCY"))));
+        user.answer("nie zostały zapisane. Czy na pewno je porzucić?", true);
+        clone.key(Qt::Key_F10);
+    }
+    EXPECT_THAT(sql("SELECT RECNO, NAZWA FROM PRZELEW"), ElementsAre("1|Żółw i Syn"));
+}
+
+// As another program may rebuild a table, with no default for any column.
+TEST_F(Registers, ACloneIsStoredWholeInATableRebuiltWithoutDefaults) {
+    struct Case {
+        std::string table;
+        std::string record;
+        std::function<std::shared_ptr<Plan>()> open;
+        bool notNull;
+    };
+    const std::vector<Case> cases{
+        {"PRZELEW", ordinaryTransfer, [] { return New<PlanPrzelewow>(); }, false},
+        {"PRZELEWP", taxTransfer, [] { return New<PlanPrzelewowPodatki>(); }, false},
+        {"PRZELEW", ordinaryTransfer, [] { return New<PlanPrzelewow>(); }, true},
+        {"PRZELEWZ", zusTransfer, [] { return New<PlanPrzelewowZUS>(); }, true},
+    };
+    for (const auto& [table, record, open, notNull] : cases) {
+        SCOPED_TRACE(table + (notNull ? " NOT NULL" : ""));
+        sql("DELETE FROM " + table);
+        insert(table, record);
+        sql(rebuiltWithoutDefaults(path("przelewy.db"), table, notNull));
+        const auto plan = open();
+        Window(title).key(Qt::Key_F3);
+        user.answer(printOffer, false);
+        const Window clone("Klonowanie");
+        clone.key(Qt::Key_F2);
+        EXPECT_FALSE(clone.isOpen());
+        const Lines rows = sql("SELECT * FROM " + table);
+        ASSERT_THAT(rows, SizeIs(2));
+        const std::size_t date = rows.at(0).find('|');
+        const std::size_t afterDate = rows.at(0).find('|', date + 1);
+        EXPECT_EQ(rows.at(1), std::to_string(std::stoi(rows.at(0)) + 1) + "|" + Dzien::dzisiaj().iso() +
+                                  rows.at(0).substr(afterDate));
+        plan->destroy();
+    }
+}
+
 } // namespace
 } // namespace przelewy::test

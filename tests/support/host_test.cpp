@@ -53,6 +53,16 @@ Lines runSql(const std::filesystem::path& database, const std::string& sql) {
     return rows;
 }
 
+std::string rebuiltWithoutDefaults(const std::filesystem::path& database, const std::string& table,
+                                   bool notNull) {
+    std::string columns = "RECNO INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const std::string& column :
+         runSql(database, "SELECT name || ' ' || type FROM pragma_table_info('" + table + "') WHERE pk = 0"))
+        columns += ", " + column + (notNull ? " NOT NULL" : "");
+    return "BEGIN; CREATE TABLE nowy (" + columns + "); INSERT INTO nowy SELECT * FROM " + table +
+           "; DROP TABLE " + table + "; ALTER TABLE nowy RENAME TO " + table + "; COMMIT";
+}
+
 Outcome runShell(const std::string& command) {
     FILE* pipe = popen(("exec 2>&1; " + command).c_str(), "r");
     std::string output;

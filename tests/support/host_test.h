@@ -41,6 +41,11 @@ void writeFile(const std::filesystem::path& path, std::string_view content);
 /// Runs SQL on a connection of its own, as another program would; a line for each row, "a|b|c".
 Lines runSql(const std::filesystem::path& database, const std::string& sql);
 
+/// SQL that rebuilds one of our tables as another program may: its columns of their types alone, with no
+/// default, each NOT NULL where `notNull` says so, and its rows kept.
+std::string rebuiltWithoutDefaults(const std::filesystem::path& database, const std::string& table,
+                                   bool notNull);
+
 struct Outcome {
     int status;
     /// Standard output and standard error.

@@ -87,6 +87,10 @@ void Database::reading(const std::function<void()>& unit) {
     unit();
 }
 
+std::int64_t Database::changes() {
+    return sqlite3_changes64(connection_.get());
+}
+
 Database::Revision Database::revision() {
     return {queryNumber("PRAGMA data_version"), sqlite3_total_changes64(connection_.get())};
 }

@@ -35,6 +35,9 @@ public:
     /// start, once, in a new one. Inside another transaction it is a part of that one, and fails with it.
     void reading(const std::function<void()>& unit);
 
+    /// The rows that the last INSERT, UPDATE or DELETE changed itself, without those of any trigger.
+    std::int64_t changes();
+
     /// Differs after every change of the data, whichever process made it.
     using Revision = std::pair<std::int64_t, std::int64_t>;
     Revision revision();

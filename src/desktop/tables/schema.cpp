@@ -41,10 +41,14 @@ const std::vector<Table>& allTables() {
     return tables;
 }
 
-constexpr const char* initialContent = R"(
-CREATE TRIGGER KLIENT_ID AFTER INSERT ON KLIENT WHEN NEW.ID = 0 BEGIN
+// So that a contractor that the sqlite3 shell inserts gets a number too. The only trigger of ours, and the
+// file holds it as written here.
+constexpr const char* contractorNumbering =
+    R"(CREATE TRIGGER KLIENT_ID AFTER INSERT ON KLIENT WHEN NEW.ID = 0 BEGIN
     UPDATE KLIENT SET ID = (SELECT max(ID) + 1 FROM KLIENT) WHERE RECNO = NEW.RECNO;
-END;
+END)";
+
+constexpr const char* initialContent = R"(
 INSERT INTO FIRMA DEFAULT VALUES;
 INSERT INTO PRZELEWPS (SYMBOL, NAZWA) VALUES
     ('PIT', 'Zaliczka na PIT (skala)'),
@@ -191,6 +195,7 @@ void createSchema(Database& database) {
 
     for (const Table& table : allTables())
         createTable(database, table);
+    database.execute(contractorNumbering);
     database.execute(initialContent);
     database.execute("PRAGMA user_version = " + std::to_string(schemaVersion));
     transaction.commit();
@@ -219,6 +224,20 @@ std::string valueOf(const Column& column) {
 std::string recordNumberBelowOne(const Table& table, NumerRekordu number) {
     return "ma w tabeli " + table.name + " w polu RECNO numer rekordu " + std::to_string(number) +
            ", a numer rekordu musi być większy od zera";
+}
+
+std::optional<std::string> foreignTrigger(Database& database, const Table& table) {
+    Statement triggers(database,
+                       "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND upper(tbl_name) = ? "
+                       "AND (name != 'KLIENT_ID' OR sql IS NOT ?) LIMIT 1");
+    if (triggers.bindUtf8(table.name).bindUtf8(contractorNumbering).step())
+        return std::string(triggers.text(0));
+    return std::nullopt;
+}
+
+std::string foreignTriggerProblem(const Table& table, const std::string& trigger) {
+    return "ma w tabeli " + table.name + " wyzwalacz " + trigger +
+           " innego programu, który może zmieniać zapisywane w niej dane";
 }
 
 std::string sortKey(const Column& column) {
@@ -259,6 +278,8 @@ void prepareSchema(Database& database) {
         database.fail("pochodzi z nowszej wersji programu");
     for (const Table& table : allTables()) {
         checkColumns(database, table);
+        if (const std::optional<std::string> trigger = foreignTrigger(database, table))
+            database.fail(foreignTriggerProblem(table, *trigger));
         // Reaches the first record of the table itself, so that a damaged one is refused now, and reads
         // only its number: any text of it may run to megabytes, and its index keys with it.
         database.execute("SELECT RECNO FROM " + table.name + " NOT INDEXED LIMIT 1");

@@ -45,6 +45,13 @@ std::string textSortKey(const std::string& expression);
 /// is no record at all.
 std::string recordNumberBelowOne(const Table& table, NumerRekordu number);
 
+/// A trigger that acts on the table and that the program did not make, such as another program may add at
+/// any time: what it changes shows in no count of the rows that a statement changed, so nothing is written
+/// to such a table. Its name as the file holds it.
+std::optional<std::string> foreignTrigger(Database& database, const Table& table);
+/// Completes "Plik danych … " for it.
+std::string foreignTriggerProblem(const Table& table, const std::string& trigger);
+
 /// Makes the tables in a new file. Any other file has to hold this version of them, and is left untouched.
 void prepareSchema(Database& database);
 

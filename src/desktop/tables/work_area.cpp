@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 namespace przelewy::desktop {
 
@@ -180,20 +181,36 @@ bool WorkArea::lock() {
     return !eof();
 }
 
+// A new record comes to exist whole, under its lock, in the transaction that stores it: a table that
+// another program rebuilt without defaults would make NULLs of the fields left out.
 std::optional<std::string> WorkArea::store(const std::vector<WartoscPola>& fields,
                                            const TekstyZRekordu& copied) {
     if (!appending())
         requireLock();
     Transaction transaction(database_, Transaction::Mode::Write);
-    const NumerRekordu record = appending() ? insertBlank() : number();
-    auto newLock = appending() ? RecordLock::tryTake(database_, table_, record) : nullptr;
-
-    const std::optional<Record> stored = read(record);
-    if (!stored)
-        throw Blad("Ten rekord został w międzyczasie usunięty.");
-    update(*stored, fields);
-    copyTexts(record, copied);
+    requireSource(copied);
+    NumerRekordu record = number();
+    std::unique_ptr<RecordLock> newLock;
+    const std::optional<std::int64_t> rows = rowsWhereUnseenDeletions();
+    const std::int64_t added = appending() ? 1 : 0;
+    bool asMeant = true;
+    if (appending()) {
+        record = nextNumber();
+        asMeant = insert(record, fields, copied);
+        // Nobody else sees the record before the commit.
+        newLock = RecordLock::tryTake(database_, table_, record);
+        if (!newLock)
+            throw Blad("Numer nowego rekordu tabeli " + table_.name + ", " + std::to_string(record) +
+                       ", jest właśnie używany w innym oknie lub przez innego użytkownika.");
+    } else {
+        const std::optional<Record> stored = read(record);
+        if (!stored)
+            throw Blad("Ten rekord został w międzyczasie usunięty.");
+        asMeant = update(*stored, fields, copied);
+    }
     std::optional<Record> updated = read(record);
+    asMeant = asMeant && updated && holds(*updated, fields, copied);
+    requireWritten(record, "zapisie", asMeant && rowsAfter(rows, added));
     // Within the transaction, as its commit will leave it, and read without a call to the disk.
     const Database::Revision after = database_.revision();
     std::optional<std::string> complaint = transaction.commit([&] {
@@ -265,6 +282,7 @@ std::optional<std::string> WorkArea::remove(std::optional<std::uint64_t> asAsked
                 "lub przez innego użytkownika.");
         }
     Statement(database_, "DELETE FROM " + table_.name + " WHERE RECNO = ?").bind(record).step();
+    requireWritten(record, "usunięciu", database_.changes() == 1 && !read(record));
     const Database::Revision after = database_.revision();
     std::optional<std::string> complaint = transaction.commit([&] { return !read(record); });
     writtenAt_ = after;
@@ -302,35 +320,97 @@ void WorkArea::requireLock() const {
         throw Blad("Rekordu tabeli " + table_.name + " nie można zmienić bez jego blokady.");
 }
 
-NumerRekordu WorkArea::insertBlank() {
-    database_.execute("INSERT INTO " + table_.name + " DEFAULT VALUES");
-    return database_.queryNumber("SELECT last_insert_rowid()");
+// AUTOINCREMENT gives no number twice, and SQLite keeps the highest that it gave. A table that another
+// program rebuilt without it may have no such record of it.
+NumerRekordu WorkArea::nextNumber() {
+    std::int64_t highest = database_.queryNumber("SELECT max(RECNO) FROM " + table_.name);
+    if (database_.queryNumber("SELECT count(*) FROM sqlite_schema WHERE name = 'sqlite_sequence'") != 0) {
+        Statement given(database_, "SELECT max(seq) FROM sqlite_sequence WHERE upper(name) = ?");
+        if (given.bindUtf8(table_.name).step())
+            highest = std::max(highest, given.number(0));
+    }
+    if (highest == std::numeric_limits<std::int64_t>::max())
+        database_.fail("nie ma już w tabeli " + table_.name + " wolnego numeru rekordu");
+    return highest + 1;
 }
 
-// A field that reads the same is left alone: what another tool has put there, such as a letter outside
-// the code page, survives an edit of the record's other fields.
-void WorkArea::update(const Record& stored, const std::vector<WartoscPola>& fields) {
-    std::string assignments;
-    std::vector<Wartosc> values;
+WorkArea::Values WorkArea::valuesOf(const std::vector<WartoscPola>& fields, const TekstyZRekordu& copied,
+                                    const Record* stored) const {
+    Values values;
+    const auto add = [&](std::size_t index, std::string expression, Wartosc value) {
+        values.columns.push_back(table_.columns[index].name);
+        values.expressions.push_back(std::move(expression));
+        values.bound.push_back(std::move(value));
+    };
     for (const auto& [column, value] : fields) {
         const std::size_t index = table_.indexOf(column);
-        if (value == stored.values[index])
-            continue;
-        assignments += (values.empty() ? "" : ", ") + table_.columns[index].name + " = ?";
-        values.push_back(value);
+        // A field that reads the same is left alone: what another tool has put there, such as a letter
+        // outside the code page, survives an edit of the record's other fields.
+        if (!stored || value != stored->values[index])
+            add(index, "?", value);
     }
-    if (values.empty())
-        return;
-
-    Statement statement(database_, "UPDATE " + table_.name + " SET " + assignments + " WHERE RECNO = ?");
-    for (const Wartosc& value : values)
-        statement.bind(value);
-    statement.bind(stored.number).step();
+    // Only the beginnings of these texts were read: the record gets them whole, from the record that the
+    // user saw them in.
+    for (const WartoscPola& beginning : copied.poczatki) {
+        const std::string& column = table_.column(beginning.kolumna).name;
+        add(table_.indexOf(column), "(SELECT " + column + " FROM " + table_.name + " WHERE RECNO = ?)",
+            copied.rekord);
+    }
+    if (!stored)
+        for (std::size_t index = 0; index < table_.columns.size(); ++index)
+            if (std::ranges::find(values.columns, table_.columns[index].name) == values.columns.end())
+                add(index, "?", table_.columns[index].blank);
+    return values;
 }
 
-// Only the beginnings of these texts were read: the new record gets them whole, from the record that the
-// user saw them in, as long as it still begins them so.
-void WorkArea::copyTexts(NumerRekordu record, const TekstyZRekordu& copied) {
+bool WorkArea::insert(NumerRekordu record, const std::vector<WartoscPola>& fields,
+                      const TekstyZRekordu& copied) {
+    const Values values = valuesOf(fields, copied, nullptr);
+    std::string columns = "RECNO";
+    std::string expressions = "?";
+    for (std::size_t index = 0; index < values.columns.size(); ++index) {
+        columns += ", " + values.columns[index];
+        expressions += ", " + values.expressions[index];
+    }
+    Statement statement(database_,
+                        "INSERT INTO " + table_.name + " (" + columns + ") VALUES (" + expressions + ")");
+    statement.bind(record);
+    for (const Wartosc& value : values.bound)
+        statement.bind(value);
+    statement.step();
+    return database_.changes() == 1;
+}
+
+bool WorkArea::update(const Record& stored, const std::vector<WartoscPola>& fields,
+                      const TekstyZRekordu& copied) {
+    const Values values = valuesOf(fields, copied, &stored);
+    if (values.columns.empty())
+        return true;
+    std::string assignments;
+    for (std::size_t index = 0; index < values.columns.size(); ++index)
+        assignments += (index == 0 ? "" : ", ") + values.columns[index] + " = " + values.expressions[index];
+    Statement statement(database_, "UPDATE " + table_.name + " SET " + assignments + " WHERE RECNO = ?");
+    for (const Wartosc& value : values.bound)
+        statement.bind(value);
+    statement.bind(stored.number).step();
+    return database_.changes() == 1;
+}
+
+bool WorkArea::holds(const Record& record, const std::vector<WartoscPola>& fields,
+                     const TekstyZRekordu& copied) const {
+    const auto holdsField = [&](const WartoscPola& field) {
+        const std::size_t index = table_.indexOf(field.kolumna);
+        const Wartosc& held = record.values[index];
+        const auto* text = std::get_if<Tekst>(&field.wartosc);
+        // Of a text read as its beginning, that beginning.
+        if (text && record.beginnings[index])
+            return held == Wartosc{text->fragment(0, std::get<Tekst>(held).size())};
+        return held == field.wartosc;
+    };
+    return std::ranges::all_of(fields, holdsField) && std::ranges::all_of(copied.poczatki, holdsField);
+}
+
+void WorkArea::requireSource(const TekstyZRekordu& copied) {
     if (copied.poczatki.empty())
         return;
     const std::optional<Record> source = read(copied.rekord);
@@ -340,12 +420,28 @@ void WorkArea::copyTexts(NumerRekordu record, const TekstyZRekordu& copied) {
     if (!asRead)
         throw Blad("Rekord, z którego skopiowano dane, został w międzyczasie zmieniony lub usunięty. "
                    "Sklonuj go ponownie.");
-    for (const WartoscPola& beginning : copied.poczatki) {
-        const std::string& column = table_.column(beginning.kolumna).name;
-        std::string copy = "UPDATE " + table_.name + " SET " + column;
-        copy += " = (SELECT " + column + " FROM " + table_.name + " WHERE RECNO = ?) WHERE RECNO = ?";
-        Statement(database_, copy).bind(copied.rekord).bind(record).step();
-    }
+}
+
+// A UNIQUE constraint of a rebuilt table may be resolved by REPLACE, which deletes the other record that
+// holds the value, and no count of changed rows shows it. The rows are counted only in such a table.
+std::optional<std::int64_t> WorkArea::rowsWhereUnseenDeletions() {
+    Statement unique(database_, "SELECT count(*) FROM pragma_index_list(?) WHERE origin = 'u'");
+    if (!unique.bindUtf8(table_.name).step() || unique.number(0) == 0)
+        return std::nullopt;
+    return database_.queryNumber("SELECT count(*) FROM " + table_.name);
+}
+
+bool WorkArea::rowsAfter(std::optional<std::int64_t> before, std::int64_t added) {
+    return !before || database_.queryNumber("SELECT count(*) FROM " + table_.name) == *before + added;
+}
+
+// A trigger's changes show in no count of changed rows, so a table with one takes no write at all.
+void WorkArea::requireWritten(NumerRekordu record, const std::string& deed, bool asMeant) {
+    if (const std::optional<std::string> trigger = foreignTrigger(database_, table_))
+        database_.fail(foreignTriggerProblem(table_, *trigger));
+    if (!asMeant)
+        database_.fail("ma w tabeli " + table_.name + " po " + deed + " rekordu " + std::to_string(record) +
+                       " inne dane, niż powinien");
 }
 
 void WorkArea::changed() const {

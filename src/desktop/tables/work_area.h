@@ -94,9 +94,33 @@ private:
     bool currentIsAsRead(NumerRekordu record);
     void goToEnd(Direction inwards);
     void requireLock() const;
-    NumerRekordu insertBlank();
-    void update(const Record& stored, const std::vector<WartoscPola>& fields);
-    void copyTexts(NumerRekordu record, const TekstyZRekordu& copied);
+    /// The number that the table would give a new record.
+    NumerRekordu nextNumber();
+    /// What a store writes: the columns, the SQL of each value and what the values bind. Of an edit, only
+    /// the fields that differ from `stored`; of a new record, every column.
+    struct Values {
+        std::vector<std::string> columns;
+        std::vector<std::string> expressions;
+        std::vector<Wartosc> bound;
+    };
+    Values valuesOf(const std::vector<WartoscPola>& fields, const TekstyZRekordu& copied,
+                    const Record* stored) const;
+    /// Each is one statement, and true when it changed that one row.
+    bool insert(NumerRekordu record, const std::vector<WartoscPola>& fields, const TekstyZRekordu& copied);
+    bool update(const Record& stored, const std::vector<WartoscPola>& fields, const TekstyZRekordu& copied);
+    /// Whether the record holds what was written into it.
+    bool holds(const Record& record, const std::vector<WartoscPola>& fields,
+               const TekstyZRekordu& copied) const;
+    /// Throws `Blad` when the record that `copied` names no longer holds those beginnings.
+    void requireSource(const TekstyZRekordu& copied);
+    /// The table's rows where a store may delete others unseen, as a UNIQUE constraint resolved by REPLACE
+    /// does; none elsewhere. A deletion meets no such conflict.
+    std::optional<std::int64_t> rowsWhereUnseenDeletions();
+    /// Whether the table holds `added` rows more than `before`, where it was counted.
+    bool rowsAfter(std::optional<std::int64_t> before, std::int64_t added);
+    /// Throws `Blad`, so that the transaction rolls back, when a trigger of another program acts on the
+    /// table or the write (`deed`: "zapisie", "usunięciu") did not change the record alone, as meant.
+    void requireWritten(NumerRekordu record, const std::string& deed, bool asMeant);
     void changed() const;
 
     Database& database_;
