@@ -215,7 +215,7 @@ void Kontrolka::tabStop(bool przystanek) {
 }
 
 Wymiary Kontrolka::currentSize() const {
-    const QSize size = widgetOf(*this).size();
+    const QSize size = wnetrze->room();
     return {DpiScale::Descale(size.width()), DpiScale::Descale(size.height())};
 }
 
