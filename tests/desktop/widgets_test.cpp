@@ -226,6 +226,7 @@ TEST_P(NumberFields, HoldWhatWasTypedAndTakeOnlyTheNumberThatTheyShow) {
         {"digits grouped by thousands", 0, [] { tabInto(), type("1 234"); }, "1 234"},
         {"a first group of four", 0, [] { tabInto(), type("1234 567"); }, "1234 567"},
         {"leading zeros", 0, [] { tabInto(), type("007"); }, "007"},
+        {"nine digits after a zero", 0, [] { tabInto(), type("0123456789"); }, "0123456789"},
         {"a lone minus", 0, [] { tabInto(), type("-"); }, "-"},
         {"a lone comma", 0, [] { tabInto(), type(","); }, ","},
         {"a typeset minus", 0, [] { tabInto(), type("\u22123"); }, "\u22123"},
