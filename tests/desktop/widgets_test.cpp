@@ -1,5 +1,6 @@
 #include "desktop/widgets/control.h"
 #include "desktop/widgets/events.h"
+#include "desktop/widgets/number_edit.h"
 #include "host/komunikaty.h"
 #include "support/host_test.h"
 
@@ -357,7 +358,7 @@ TEST_F(Widgets, ARedFieldSaysWhyAtTheFootOfItsWindowUntilItIsMended) {
     EXPECT_NE(edit.palette().color(QPalette::Text), normal);
     EXPECT_EQ(shown.note(), aboutTheFirst);
     SetAppFocus(text);
-    QTest::mouseMove(shown.widget().findChild<QLabel*>("numberNote"));
+    QTest::mouseMove(shown.widget().findChild<QLabel*>(desktop::NumberNote::name));
     EXPECT_EQ(shown.note(), aboutTheFirst) << "with the focus elsewhere and the pointer over it";
     EXPECT_FALSE(field.zatwierdz());
     EXPECT_THAT(user.notices(), SizeIs(1));

@@ -1,6 +1,7 @@
 #include "support/user.h"
 
 #include "desktop/widgets/events.h"
+#include "desktop/widgets/number_edit.h"
 
 #include <QTest>
 #include <QtWidgets>
@@ -115,7 +116,7 @@ std::vector<std::string> Window::clippedCaptions() const {
 
 std::string Window::note() const {
     settle();
-    const auto* note = widget().findChild<QLabel*>("numberNote", Qt::FindDirectChildrenOnly);
+    const auto* note = widget().findChild<QLabel*>(desktop::NumberNote::name, Qt::FindDirectChildrenOnly);
     if (!note || note->text().isEmpty())
         return {};
     const std::string says = note->text().toStdString();
