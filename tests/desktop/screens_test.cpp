@@ -2,10 +2,12 @@
 // the desktop scalings that users choose.
 
 #include "desktop/services/card_files.h"
+#include "desktop/widgets/number_edit.h"
 #include "printui/printing_test.h"
 
 #include <QAbstractScrollArea>
 #include <QScreen>
+#include <QTest>
 
 namespace przelewy::test {
 namespace {
@@ -28,8 +30,23 @@ bool scrolled(const QWidget& control, const QWidget& window) {
     return false;
 }
 
+/// Each number field that shows no number says why at the foot of the window, whole and clear of every
+/// control, with its caption.
+void expectTheNotesInView(const Window& window) {
+    for (auto* field : window.widget().findChildren<QLineEdit*>())
+        if (dynamic_cast<desktop::NumberEdit*>(field) && field->isVisible() && field->isEnabled()) {
+            field->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(field, Qt::Key_X);
+            EXPECT_THAT(window.note(),
+                        testing::MatchesRegex("(Pole \".+\"|To pole) przyjmuje tylko liczbę.*"));
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(window.note(), "");
+        }
+}
+
 /// The window, frame included, lies within the available screen; each of its controls lies within the
-/// window, and so can be reached by the mouse; and no caption is clipped.
+/// window, and so can be reached by the mouse; no caption is clipped; and the reason why a number field is
+/// red is in view.
 void expectOnScreen(const Window& window) {
     settle();
     const QWidget& widget = window.widget();
@@ -46,6 +63,7 @@ void expectOnScreen(const Window& window) {
                 << describe(widget.rect());
         }
     EXPECT_THAT(window.clippedCaptions(), IsEmpty());
+    expectTheNotesInView(window);
 }
 
 class Screens : public HostTest {

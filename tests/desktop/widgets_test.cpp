@@ -1,5 +1,6 @@
 #include "desktop/widgets/control.h"
 #include "desktop/widgets/events.h"
+#include "desktop/widgets/number_edit.h"
 #include "host/komunikaty.h"
 #include "support/host_test.h"
 
@@ -49,7 +50,8 @@ TEST_F(Widgets, ATextFieldRefusesVisiblyWhatItCannotKeepAndCutsNothing) {
     EXPECT_EQ(field.pobierzDana(), "123456789"_t);
 }
 
-/// The kinds of number field: a shift in millimetres, an amount, a two-digit year, a spin field of 0 to 99.
+/// The kinds of number field: a shift in millimetres, an amount, a two-digit year, spin fields of 0 to 99
+/// and of a day of the month.
 struct Kind {
     const char* name;
     int digits;
@@ -61,39 +63,61 @@ const Kind shift{"shift", 4, 0, true};
 const Kind amount{"amount", 9, 2, false};
 const Kind year{"year", 2, 0, false};
 const Kind spin{"spin", 2, 0, false, std::pair(0, 99)};
+const Kind day{"day", 2, 0, false, std::pair(1, 31)};
+
+/// The minus of a keyboard, of typesetting, and the dashes that word processors make of it.
+bool isMinus(QChar character) {
+    return character == '-' || character == QChar(0x2212) || character == QChar(0x2013) ||
+           character == QChar(0x2012);
+}
+
+bool allDigits(const QString& part) {
+    return std::ranges::all_of(part, [](QChar character) { return character >= '0' && character <= '9'; });
+}
 
 /// The number in grosze that a person reads in the text, by the field's kind; none where they would not
-/// read one: blanks around it, a minus where it may have one, digits that a single blank may group, and
-/// where it has decimals a comma or a point and at most as many digits as it has.
+/// read one. Blanks around the number are none of it, and an empty field is zero. A minus comes first, where
+/// the field may have one. A comma or a point parts the whole from the decimals, of which the field has at
+/// most so many. Single blanks may group the whole into thousands: one to three digits, then threes. There is
+/// a digit somewhere, and zeros in front of the first other digit are none of the digits that the field
+/// counts; the number is within the field's range.
 std::optional<std::int64_t> readAsAPersonWould(const QString& text, const Kind& kind) {
-    qsizetype at = 0;
-    const auto blankAt = [&](qsizetype place) { return place < text.size() && text[place].isSpace(); };
-    const auto digitAt = [&](qsizetype place) {
-        return place < text.size() && text[place] >= '0' && text[place] <= '9';
-    };
-    while (blankAt(at))
-        ++at;
-    const bool negative = kind.withSign && at < text.size() && text[at] == '-';
-    at += negative ? 1 : 0;
-    std::int64_t whole = 0;
-    int digits = 0;
-    while (digitAt(at)) {
-        whole = whole * 10 + text[at++].digitValue();
-        ++digits;
-        if (blankAt(at) && digitAt(at + 1))
-            ++at;
+    QString rest = text.trimmed();
+    const bool negative = !rest.isEmpty() && isMinus(rest.front());
+    if (negative && !kind.withSign)
+        return std::nullopt;
+    rest.remove(0, negative ? 1 : 0);
+
+    static const QRegularExpression decimalMark("[,.]");
+    const QStringList halves = rest.split(decimalMark);
+    const QString whole = halves.front();
+    const QString fraction = halves.size() == 2 ? halves.back() : QString();
+    if (halves.size() > 2 || (halves.size() == 2 && kind.decimals == 0) || fraction.size() > kind.decimals ||
+        !allDigits(fraction) || ((negative || halves.size() == 2) && whole.isEmpty() && fraction.isEmpty()))
+        return std::nullopt;
+
+    QString digits;
+    QStringList groups{""};
+    for (const QChar character : whole)
+        if (character.isSpace())
+            groups.append("");
+        else
+            groups.back().append(character);
+    for (qsizetype group = 0; group < groups.size() && !whole.isEmpty(); ++group) {
+        const qsizetype length = groups[group].size();
+        const bool grouped = groups.size() > 1;
+        if (length == 0 || !allDigits(groups[group]) || (grouped && group == 0 && length > 3) ||
+            (grouped && group > 0 && length != 3))
+            return std::nullopt;
+        digits += groups[group];
     }
-    std::int64_t hundredths = 0;
-    if (kind.decimals > 0 && at < text.size() && (text[at] == ',' || text[at] == '.')) {
-        ++at;
-        for (int place = 10; place > 0 && digitAt(at); place /= 10)
-            hundredths += place * text[at++].digitValue();
-    }
-    while (blankAt(at))
-        ++at;
-    const std::int64_t grosze = (negative ? -1 : 1) * (whole * 100 + hundredths);
-    if (at != text.size() || digits > kind.digits ||
-        (kind.range && (grosze < kind.range->first * 100 || grosze > kind.range->second * 100)))
+    const qsizetype firstSignificant = digits.indexOf(QRegularExpression("[1-9]"));
+    const QString significant = firstSignificant < 0 ? QString() : digits.sliced(firstSignificant);
+    if (significant.size() > kind.digits)
+        return std::nullopt;
+    const std::int64_t grosze =
+        (negative ? -1 : 1) * (significant.toLongLong() * 100 + fraction.leftJustified(2, '0').toLongLong());
+    if (kind.range && (grosze < kind.range->first * 100 || grosze > kind.range->second * 100))
         return std::nullopt;
     return grosze;
 }
@@ -161,9 +185,18 @@ protected:
             EXPECT_THAT(user.notices(), IsEmpty()) << trace;
         } else {
             EXPECT_THROW(takenGrosze(), Blad) << trace;
-            EXPECT_THAT(user.notices(), ElementsAre(AllOf(HasSubstr("Pole \"Pole\" nie przyjmuje \"" +
-                                                                    shown().toStdString() + "\""),
-                                                          HasSubstr("można w nim wpisać tylko liczbę"))))
+            const Kind& kind = GetParam();
+            // A field that takes no minus says so, whatever else was wrong; a range says it by itself.
+            const char* kindOfNumber = kind.withSign || kind.range ? "liczbę" : "nieujemną";
+            // The notice's code page has plain forms of the other minus signs and blanks, and no other
+            // digits.
+            const bool plain =
+                std::ranges::all_of(shown(), [](QChar character) { return character.unicode() < 0x80; });
+            EXPECT_THAT(
+                user.notices(),
+                ElementsAre(AllOf(
+                    HasSubstr("Pole \"Pole\" nie przyjmuje \"" + (plain ? shown().toStdString() + "\"" : "")),
+                    HasSubstr("można w nim wpisać tylko liczbę"), HasSubstr(kindOfNumber))))
                 << trace;
         }
     }
@@ -172,7 +205,7 @@ protected:
     PoleObrotowe* spinField = nullptr;
     PoleDanych* field = nullptr;
 };
-INSTANTIATE_TEST_SUITE_P(Widgets, NumberFields, testing::Values(shift, amount, year, spin),
+INSTANTIATE_TEST_SUITE_P(Widgets, NumberFields, testing::Values(shift, amount, year, spin, day),
                          [](const auto& kind) { return std::string(kind.param.name); });
 
 // A refused key would let what is typed after it join the digits before it: "1,5" would be 15. Every road
@@ -190,7 +223,14 @@ TEST_P(NumberFields, HoldWhatWasTypedAndTakeOnlyTheNumberThatTheyShow) {
         {"a decimal with a point, a minus", 0, [] { tabInto(), type("-2.75"); }, "-2.75"},
         {"an exponent", 0, [] { tabInto(), type("1e3"); }, "1e3"},
         {"a minus", 0, [] { tabInto(), type("-3"); }, "-3"},
-        {"grouped digits", 0, [] { tabInto(), type("1 5"); }, "1 5"},
+        {"digits grouped by hundreds", 0, [] { tabInto(), type("1 50"); }, "1 50"},
+        {"digits grouped by thousands", 0, [] { tabInto(), type("1 234"); }, "1 234"},
+        {"a first group of four", 0, [] { tabInto(), type("1234 567"); }, "1234 567"},
+        {"leading zeros", 0, [] { tabInto(), type("007"); }, "007"},
+        {"nine digits after a zero", 0, [] { tabInto(), type("0123456789"); }, "0123456789"},
+        {"a lone minus", 0, [] { tabInto(), type("-"); }, "-"},
+        {"a lone comma", 0, [] { tabInto(), type(","); }, ","},
+        {"a typeset minus", 0, [] { tabInto(), type("\u22123"); }, "\u22123"},
         {"three decimals", 0, [] { tabInto(), type("1,999"); }, "1,999"},
         {"too many digits", 0, [] { tabInto(), type("12345678901"); }, "12345678901"},
         {"a comma undone, then a fraction", 0,
@@ -221,10 +261,10 @@ TEST_P(NumberFields, HoldWhatWasTypedAndTakeOnlyTheNumberThatTheyShow) {
         {"a hard space pasted between the digits", 0,
          [] {
              tabInto();
-             QApplication::clipboard()->setText("1\u00A05");
+             QApplication::clipboard()->setText("1\u00A0500");
              press(Qt::Key_V, Qt::ControlModifier);
          },
-         "1\u00A05"},
+         "1\u00A0500"},
         {"a whole number", 0, [] { tabInto(), type("12"); }, "12"},
         {"emptied", 7, [] { tabInto(), press(Qt::Key_Backspace); }, ""},
     };
@@ -240,7 +280,18 @@ TEST_P(NumberFields, HoldWhatWasTypedAndTakeOnlyTheNumberThatTheyShow) {
 // Random roads into the field: whatever they make of its text, the number taken is the one that it shows.
 TEST_P(NumberFields, TakeTheNumberThatTheyShowWhateverTheRoadToIt) {
     const std::vector<std::function<void(std::mt19937&)>> roads{
-        [](std::mt19937& random) { type(QString(" 0123456789,.-e"[random() % 15])); },
+        [](std::mt19937& random) {
+            // Blanks of every kind, the minus signs, other scripts' digits (Arabic-Indic, fullwidth).
+            static const QString keys =
+                QString::fromUtf8(" 0123456789,.-e\u00A0\u202F\u2009\u2212\u2013\u2012a"
+                                  "\u0663\uFF15");
+            type(keys[static_cast<qsizetype>(random() % keys.size())]);
+        },
+        [](std::mt19937& random) {
+            // At the limits: of the digits of an amount, of a year, and of the ranges.
+            type(
+                std::array{"000", "99", "123456789", "1 234", "0000000012", "31", "32", "100"}[random() % 8]);
+        },
         [](std::mt19937&) { press(Qt::Key_Left); },
         [](std::mt19937&) { press(Qt::Key_Right, Qt::ShiftModifier); },
         [](std::mt19937&) { press(Qt::Key_Home, Qt::ShiftModifier); },
@@ -251,8 +302,8 @@ TEST_P(NumberFields, TakeTheNumberThatTheyShowWhateverTheRoadToIt) {
         [](std::mt19937&) { redo(); },
         [](std::mt19937&) { tabInto(); },
         [](std::mt19937& random) {
-            QApplication::clipboard()->setText(
-                std::array{"1,5", "2.5", ",5", "12", "1 000", "x"}[random() % 6]);
+            QApplication::clipboard()->setText(std::array{"1,5", "2.5", ",5", "12", "1 000", "x", "1 50",
+                                                          "\u22123", "007", "1\u202F234,5"}[random() % 10]);
             press(Qt::Key_V, Qt::ControlModifier);
         },
         [](std::mt19937& random) {
@@ -263,7 +314,7 @@ TEST_P(NumberFields, TakeTheNumberThatTheyShowWhateverTheRoadToIt) {
     constexpr int sequences = 300;
     constexpr int longest = 12;
     for (int sequence = 0; sequence < sequences; ++sequence) {
-        setNumber(static_cast<int>(random() % 20));
+        setNumber(1 + static_cast<int>(random() % 20));
         tabInto();
         std::string trace = std::to_string(sequence) + ":";
         for (auto steps = random() % longest; steps > 0; --steps) {
@@ -286,18 +337,50 @@ TEST_P(NumberFields, KeepAGivenNumberUntilItIsEdited) {
     expectTakesWhatItShows("shortened");
 }
 
-TEST_F(Widgets, AFieldThatShowsNoNumberSaysSoAtOnceInRed) {
-    auto& field = add<PoleZlotowki>(size, "mm"_t);
-    field.ustaw(4, 0, true);
-    const auto& edit = dynamic_cast<const QLineEdit&>(Window("Okno").field("Pole"));
+// The reason why a field is red stays in view at the foot of its window, clear of its controls, for the
+// field that the user turned to last among those that are red, until it is mended: after the focus has left
+// it, after a refusal, while the pointer rests there, and for longer than a tooltip would stay.
+TEST_F(Widgets, ARedFieldSaysWhyAtTheFootOfItsWindowUntilItIsMended) {
+    auto& field = add<PoleZlotowki>(size, "zł"_t);
+    caption->opisuje(field);
+    auto& second = window->drawingarea().New<PoleLiczby>(Punkt{100, 20}, size);
+    second.ustaw(4, 0, false);
+    window->drawingarea().New<Napis>(Punkt{0, 20}, "Drugie"_t).opisuje(second);
+    auto& text = window->drawingarea().New<PoleTekstowe>(Punkt{200, 80}, size, 10);
+    const Window shown("Okno");
+    const auto& edit = dynamic_cast<const QLineEdit&>(shown.field("Pole"));
     const QColor normal = edit.palette().color(QPalette::Text);
-    Window("Okno").type("Pole", "1,");
-    EXPECT_THAT(QToolTip::text().toStdString(),
-                HasSubstr("Tu można wpisać tylko liczbę całkowitą (najwięcej cyfr: 4)"));
+    const std::string aboutTheFirst =
+        "Pole \"Pole\" przyjmuje tylko liczbę nieujemną (najwięcej cyfr: 9, po przecinku: 2).";
+    EXPECT_EQ(shown.note(), "");
+
+    shown.type("Pole", "\u22123");
     EXPECT_NE(edit.palette().color(QPalette::Text), normal);
-    Window("Okno").key(Qt::Key_Backspace);
+    EXPECT_EQ(shown.note(), aboutTheFirst);
+    SetAppFocus(text);
+    QTest::mouseMove(shown.widget().findChild<QLabel*>(desktop::NumberNote::name));
+    EXPECT_EQ(shown.note(), aboutTheFirst) << "with the focus elsewhere and the pointer over it";
+    EXPECT_FALSE(field.zatwierdz());
+    EXPECT_THAT(user.notices(), SizeIs(1));
+    SetAppFocus(field);
+    EXPECT_EQ(shown.note(), aboutTheFirst) << "after the refusal, with the text selected";
+    // Longer than Qt shows a tooltip of any text this short; nothing here hides the note on a timer.
+    constexpr int longerThanATooltip = 10500;
+    QTest::qWait(longerThanATooltip);
+    EXPECT_EQ(shown.note(), aboutTheFirst) << "after a while";
+
+    shown.type("Drugie", "1 50");
+    EXPECT_EQ(shown.note(),
+              "Pole \"Drugie\" przyjmuje tylko liczbę całkowitą nieujemną (najwięcej cyfr: 4).");
+    shown.type("Drugie", "1 500");
+    EXPECT_EQ(shown.note(), aboutTheFirst) << "the other field is still red";
+    field.disable();
+    EXPECT_EQ(shown.note(), "") << "a disabled field is not confirmed";
+    field.enable();
+    shown.type("Pole", "3");
     EXPECT_EQ(edit.palette().color(QPalette::Text), normal);
-    EXPECT_EQ(field.pobierzCalkowita(), 1);
+    EXPECT_EQ(shown.note(), "");
+    EXPECT_EQ(second.pobierzCalkowita(), 1500);
 }
 
 // The spin field steps within its range, from the number that it shows.

@@ -830,11 +830,13 @@ TEST_F(Editors, ANumberFieldThatShowsNoNumberOfItsKindKeepsTheWindowOpenOnIt) {
     };
     const std::vector<Case> cases{
         {ordinary, "Kwota", 0, "1,999",
-         "Pole \"Kwota\" nie przyjmuje \"1,999\": można w nim wpisać tylko liczbę "
+         "Pole \"Kwota\" nie przyjmuje \"1,999\": można w nim wpisać tylko liczbę nieujemną "
          "(najwięcej cyfr: 9, po przecinku: 2)."},
-        {ordinary, "Kwota", 0, "-3", "Pole \"Kwota\" nie przyjmuje \"-3\""},
+        // A notice has the plain form of a typeset minus.
+        {ordinary, "Kwota", 0, "\u22123",
+         "Pole \"Kwota\" nie przyjmuje \"-3\": można w nim wpisać tylko liczbę nieujemną"},
         {tax, "Rok", 0, "2,1",
-         "Pole \"Rok\" nie przyjmuje \"2,1\": można w nim wpisać tylko liczbę całkowitą "
+         "Pole \"Rok\" nie przyjmuje \"2,1\": można w nim wpisać tylko liczbę całkowitą nieujemną "
          "(najwięcej cyfr: 2)."},
         {tax, "Nr okresu", 0, "1,2",
          "Pole \"Nr okresu\" nie przyjmuje \"1,2\": można w nim wpisać tylko liczbę "

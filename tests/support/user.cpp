@@ -1,6 +1,7 @@
 #include "support/user.h"
 
 #include "desktop/widgets/events.h"
+#include "desktop/widgets/number_edit.h"
 
 #include <QTest>
 #include <QtWidgets>
@@ -98,7 +99,10 @@ std::vector<std::string> Window::clippedCaptions() const {
         if (!control->isVisible() || caption.isEmpty() || control->inherits("QLineEdit"))
             continue;
         const int icon = button && !button->icon().isNull() ? button->iconSize().width() + 4 : 0;
-        bool fits = control->fontMetrics().horizontalAdvance(caption) + icon <= control->width() &&
+        const auto* label = qobject_cast<const QLabel*>(control);
+        const bool wraps = label && label->wordWrap();
+        bool fits = (wraps ? label->heightForWidth(label->width()) <= label->height()
+                           : control->fontMetrics().horizontalAdvance(caption) + icon <= control->width()) &&
                     control->parentWidget()->rect().contains(control->geometry());
         for (const QWidget* other :
              control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -108,6 +112,25 @@ std::vector<std::string> Window::clippedCaptions() const {
             clipped.push_back(caption.toStdString());
     }
     return clipped;
+}
+
+std::string Window::note() const {
+    settle();
+    const auto* note = widget().findChild<QLabel*>(desktop::NumberNote::name, Qt::FindDirectChildrenOnly);
+    if (!note || note->text().isEmpty())
+        return {};
+    const std::string says = note->text().toStdString();
+    if (!note->isVisible())
+        return "hidden: " + says;
+    if (!widget().rect().contains(note->geometry()))
+        return "outside the window: " + says;
+    if (note->heightForWidth(note->width()) > note->height())
+        return "cut short: " + says;
+    for (const QWidget* other : widget().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != note && other->isVisible() && !other->isWindow() &&
+            other->geometry().intersects(note->geometry()))
+            return "under a " + std::string(other->metaObject()->className()) + ": " + says;
+    return says;
 }
 
 void Window::type(const QString& caption, const QString& text, int nth) const {

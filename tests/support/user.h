@@ -37,6 +37,10 @@ public:
     bool isTicked(const QString& caption) const;
     /// Captions that do not fit their control, or run into another.
     std::vector<std::string> clippedCaptions() const;
+    /// What the note at the foot of the window says of a red number field, as it is seen: empty while it
+    /// says nothing, and what hides it where it is not shown whole within the window, clear of every other
+    /// control.
+    std::string note() const;
 
     /// Types over what the field holds.
     void type(const QString& caption, const QString& text, int nth = 0) const;

@@ -3,6 +3,7 @@
 #include "desktop/tables/record_sequence.h"
 #include "desktop/widgets/events.h"
 #include "desktop/widgets/number_edit.h"
+#include "desktop/widgets/window.h"
 #include "host/przeciazenia.h"
 
 #include <QAbstractButton>
@@ -213,9 +214,14 @@ double DpiScale::Descale(double ekranowe) {
     return ekranowe / screenPixelsPerDesignPixel;
 }
 
+QSize Kontrolka::Impl::room() const {
+    const auto* windowWidget = parent ? nullptr : dynamic_cast<const desktop::WindowWidget*>(widget.data());
+    return windowWidget ? windowWidget->roomForControls() : widget->size();
+}
+
 void Kontrolka::Impl::arrange() {
     if (parent && place) {
-        const QSize room = parent->widget->size();
+        const QSize room = parent->room();
         const int left = qRound(place->x1);
         const int right = qRound(rightMargin ? room.width() - *rightMargin : place->x2);
         const int top = qRound(topMargin ? *topMargin : room.height() - place->y2);
@@ -288,7 +294,7 @@ void Kontrolka::tabStop(bool przystanek) {
 }
 
 Wymiary Kontrolka::currentSize() const {
-    const QSize size = widgetOf(*this).size();
+    const QSize size = wnetrze->room();
     return {DpiScale::Descale(size.width()), DpiScale::Descale(size.height())};
 }
 

@@ -29,6 +29,8 @@ struct Kontrolka::Impl {
 
     /// Moves the widget and those inside it to their places, as the parent's size now has them.
     void arrange();
+    /// The part of the widget that the controls inside it take.
+    QSize room() const;
     void run(const Akcja& action) const;
 };
 

@@ -1,6 +1,7 @@
 #include "desktop/widgets/number_edit.h"
 
 #include "desktop/widgets/control.h"
+#include "desktop/widgets/window.h"
 #include "host/blad.h"
 #include "host/komunikaty.h"
 
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
-#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +16,11 @@
 
 namespace przelewy::desktop {
 namespace {
+
+/// Of a text that says no number of its field, and of the note that says why.
+QColor refusedColour() {
+    return {200, 0, 0};
+}
 
 /// A minus as a word processor or an invoice writes it, and every kind of blank, in their plain forms.
 QString plainForm(QString text) {
@@ -27,16 +32,17 @@ QString plainForm(QString text) {
     return text;
 }
 
-/// A minus, digits that single blanks may group, and as many decimals as there may be after a comma or a
-/// point; blanks around. [0-9] rather than \d, which takes the digits of every script.
+/// A minus; digits, which single blanks may group into thousands after a first group of one to three; and
+/// as many decimals as there may be after a comma or a point; blanks around. [0-9] rather than \d, which
+/// takes the digits of every script.
 const QRegularExpression& patternOf(int decimals) {
     static const std::array<QRegularExpression, 3> patterns = [] {
         std::array<QRegularExpression, 3> made;
         for (int places = 0; places < static_cast<int>(made.size()); ++places)
             made.at(static_cast<std::size_t>(places))
                 .setPattern(QRegularExpression::anchoredPattern(
-                    QString(" *(-?)([0-9]+(?: [0-9]+)*)?%1 *")
-                        .arg(places > 0 ? QString("(?:[.,]([0-9]{0,%1}))?").arg(places) : QString())));
+                    QString(" *(-?)([0-9]{1,3}(?: [0-9]{3})+|[0-9]*)%1 *")
+                        .arg(places > 0 ? QString("([.,]([0-9]{0,%1}))?").arg(places) : QString())));
         return made;
     }();
     return patterns.at(static_cast<std::size_t>(decimals));
@@ -46,11 +52,17 @@ const QRegularExpression& patternOf(int decimals) {
 
 std::optional<Grosze> NumberRule::read(const QString& text) const {
     const QRegularExpressionMatch parts = patternOf(decimals).match(plainForm(text));
-    const QString whole = parts.captured(2).remove(' ');
-    if (!parts.hasMatch() || whole.size() > digits || (!withSign && !parts.captured(1).isEmpty()))
+    QString whole = parts.captured(2).remove(' ');
+    const bool marked = !parts.captured(1).isEmpty() || !parts.captured(3).isEmpty();
+    if (!parts.hasMatch() || (marked && whole.isEmpty() && parts.captured(4).isEmpty()) ||
+        (!withSign && !parts.captured(1).isEmpty()))
+        return std::nullopt;
+    // Zeros in front are none of the number's digits: "007" in a field of a day is 7.
+    whole.remove(0, std::ranges::find_if(whole, [](QChar digit) { return digit != '0'; }) - whole.begin());
+    if (whole.size() > digits)
         return std::nullopt;
     const std::int64_t magnitude = (whole.isEmpty() ? 0 : whole.toLongLong()) * Grosze::wZlotym +
-                                   parts.captured(3).leftJustified(2, '0').toLongLong();
+                                   parts.captured(4).leftJustified(2, '0').toLongLong();
     const Grosze number{parts.captured(1).isEmpty() ? magnitude : -magnitude};
     if (range &&
         (number < Grosze{range->first * Grosze::wZlotym} || number > Grosze{range->second * Grosze::wZlotym}))
@@ -61,9 +73,10 @@ std::optional<Grosze> NumberRule::read(const QString& text) const {
 QString NumberRule::described() const {
     if (range)
         return QString("liczbę całkowitą od %1 do %2").arg(range->first).arg(range->second);
+    const QString sign = withSign ? QString() : QString(" nieujemną");
     if (decimals == 0)
-        return QString("liczbę całkowitą (najwięcej cyfr: %1)").arg(digits);
-    return QString("liczbę (najwięcej cyfr: %1, po przecinku: %2)").arg(digits).arg(decimals);
+        return QString("liczbę całkowitą%1 (najwięcej cyfr: %2)").arg(sign).arg(digits);
+    return QString("liczbę%1 (najwięcej cyfr: %2, po przecinku: %3)").arg(sign).arg(digits).arg(decimals);
 }
 
 NumberEdit::NumberEdit(NumberRule rule) : rule_(std::move(rule)), unit_(new QLabel(this)) {
@@ -71,10 +84,7 @@ NumberEdit::NumberEdit(NumberRule rule) : rule_(std::move(rule)), unit_(new QLab
     setMaxLength(std::numeric_limits<int>::max());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textChanged, this, [this] { showVerdict(); });
-    connect(this, &QLineEdit::textEdited, this, [this] {
-        if (!shownNumber())
-            QToolTip::showText(mapToGlobal(QPoint(0, height() / 2)), note(), this);
-    });
+    connect(this, &QLineEdit::textEdited, this, [this] { tellTheNote(true); });
     setNumber(Grosze{});
 }
 
@@ -123,8 +133,21 @@ void NumberEdit::setUnit(const QString& unit) {
     placeUnit();
 }
 
+QString NumberEdit::note() const {
+    return QString("%1 przyjmuje tylko %2.").arg(theField(*this), rule_.described());
+}
+
+void NumberEdit::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        NumberNote::provideFor(*this);
+    if (event->type() == QEvent::EnabledChange)
+        tellTheNote(false);
+}
+
 void NumberEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    tellTheNote(true);
     // So that typing replaces the zero after a click too; the click itself has yet to be handled.
     if (event->reason() == Qt::MouseFocusReason)
         QTimer::singleShot(0, this, &QLineEdit::selectAll);
@@ -138,6 +161,16 @@ void NumberEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
 }
 
+void NumberEdit::hideEvent(QHideEvent* event) {
+    QLineEdit::hideEvent(event);
+    tellTheNote(false);
+}
+
+void NumberEdit::showEvent(QShowEvent* event) {
+    QLineEdit::showEvent(event);
+    tellTheNote(false);
+}
+
 void NumberEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     placeUnit();
@@ -146,16 +179,16 @@ void NumberEdit::resizeEvent(QResizeEvent* event) {
 void NumberEdit::showVerdict() {
     const bool takes = shownNumber().has_value();
     QPalette colours = palette();
-    const QColor refused(200, 0, 0);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        colours.setColor(group, QPalette::Text, takes ? QPalette().color(group, QPalette::Text) : refused);
+        colours.setColor(group, QPalette::Text,
+                         takes ? QPalette().color(group, QPalette::Text) : refusedColour());
     setPalette(colours);
-    if (takes && QToolTip::text() == note())
-        QToolTip::hideText();
+    tellTheNote(false);
 }
 
-QString NumberEdit::note() const {
-    return QString("Tu można wpisać tylko %1.").arg(rule_.described());
+void NumberEdit::tellTheNote(bool lookedAt) {
+    if (NumberNote* note = NumberNote::of(*this))
+        note->heard(*this, lookedAt);
 }
 
 void NumberEdit::placeUnit() {
@@ -200,6 +233,12 @@ QValidator::State WholeNumberSpin::validate(QString& /*input*/, int& /*position*
     return QValidator::Intermediate;
 }
 
+void WholeNumberSpin::changeEvent(QEvent* event) {
+    QAbstractSpinBox::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        NumberNote::provideFor(*this);
+}
+
 QAbstractSpinBox::StepEnabled WholeNumberSpin::stepEnabled() const {
     const std::optional<Grosze> shown = edit_->shownNumber();
     if (!shown)
@@ -212,6 +251,44 @@ QAbstractSpinBox::StepEnabled WholeNumberSpin::stepEnabled() const {
     if (current < maximum)
         enabled |= StepUpEnabled;
     return enabled;
+}
+
+NumberNote::NumberNote(QWidget& window) : QLabel(&window) {
+    setObjectName(name);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setMinimumHeight(qRound(DpiScale::Scale(designHeight)));
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, refusedColour());
+    setPalette(colours);
+}
+
+NumberNote* NumberNote::of(const QWidget& widget) {
+    return static_cast<NumberNote*>(widget.window()->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly));
+}
+
+void NumberNote::provideFor(const QWidget& field) {
+    if (auto* window = dynamic_cast<WindowWidget*>(field.window()))
+        window->holdNumberNote();
+}
+
+void NumberNote::heard(NumberEdit& field, bool lookedAt) {
+    const auto known = std::ranges::find_if(
+        fields_, [&field](const QPointer<NumberEdit>& known) { return known.data() == &field; });
+    if (lookedAt || known == fields_.end()) {
+        if (known != fields_.end())
+            fields_.erase(known);
+        fields_.insert(lookedAt ? fields_.begin() : fields_.end(), &field);
+    }
+    refresh();
+}
+
+void NumberNote::refresh() {
+    std::erase(fields_, nullptr);
+    const auto speaking = std::ranges::find_if(fields_, [this](const NumberEdit* field) {
+        return field->isEnabled() && field->isVisibleTo(window()) && !field->shownNumber();
+    });
+    setText(speaking == fields_.end() ? QString() : (*speaking)->note());
 }
 
 } // namespace przelewy::desktop

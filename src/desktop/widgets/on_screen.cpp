@@ -1,6 +1,7 @@
 #include "desktop/widgets/on_screen.h"
 
 #include "desktop/widgets/control.h"
+#include "desktop/widgets/number_edit.h"
 
 #include <QApplication>
 #include <QMargins>
@@ -12,8 +13,9 @@
 namespace przelewy::desktop {
 namespace {
 
-/// The ZUS editor's drawing area, in design pixels: no window of a fixed size is larger.
-constexpr QSizeF largestFixedWindow{610, 495};
+/// The ZUS editor's drawing area with the note of its number fields, in design pixels: no window of a fixed
+/// size is larger.
+constexpr QSizeF largestFixedWindow{610, 495 + NumberNote::designHeight};
 /// What a window manager's frame may take, in screen pixels, until one has been seen: a title bar and
 /// thin borders.
 constexpr QMargins frameAllowance{8, 40, 8, 8};

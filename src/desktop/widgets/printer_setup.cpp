@@ -71,6 +71,7 @@ void UrzadzenieDrukujace::SetupDialog() {
     auto* copies = new desktop::WholeNumberSpin(1, mostCopies);
     copies->setValue(options.copies);
     form->addRow("&Liczba kopii", copies);
+    form->addRow(new desktop::NumberNote(dialog));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] {

@@ -1,6 +1,7 @@
 #include "desktop/widgets/window.h"
 
 #include "desktop/widgets/events.h"
+#include "desktop/widgets/number_edit.h"
 #include "desktop/widgets/on_screen.h"
 
 #include <QApplication>
@@ -44,7 +45,25 @@ WindowWidget::WindowWidget(Okno& window, QWidget* blocked)
 
 void WindowWidget::setDesignSize(Wymiary size) {
     const Wymiary pixels = DpiScale::Scale(size);
-    setFixedSize(qRound(pixels.szerokosc), qRound(pixels.wysokosc));
+    designed_ = QSize(qRound(pixels.szerokosc), qRound(pixels.wysokosc));
+    applySize();
+}
+
+void WindowWidget::holdNumberNote() {
+    if (note_)
+        return;
+    note_ = new NumberNote(*this);
+    note_->show();
+    if (!designed_.isEmpty())
+        applySize();
+}
+
+QSize WindowWidget::roomForControls() const {
+    return note_ ? size() - QSize(0, note_->minimumHeight()) : size();
+}
+
+void WindowWidget::applySize() {
+    setFixedSize(designed_ + QSize(0, note_ ? note_->minimumHeight() : 0));
     window_.drawingarea().impl().arrange();
 }
 
@@ -75,6 +94,11 @@ void WindowWidget::focusFieldAfter(const std::vector<const QWidget*>& widgets) {
 
 bool WindowWidget::event(QEvent* event) {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Resize && note_) {
+        // Its margins as those of a window's controls.
+        const int margin = qRound(DpiScale::Scale(fieldHeight / 2));
+        note_->setGeometry(margin, roomForControls().height(), width() - 2 * margin, note_->minimumHeight());
+    }
     if (event->type() == QEvent::Resize && window_.istnieje())
         window_.drawingarea().impl().arrange();
     if (event->type() == QEvent::Show)

@@ -23,6 +23,10 @@ public:
 
     /// In design pixels.
     void setDesignSize(Wymiary size);
+    /// Keeps the foot of the window for the note of its number fields, below the designed size.
+    void holdNumberNote();
+    /// Where the window's controls lie: all of it above the note.
+    QSize roomForControls() const;
     void makeResizable();
     void focusFirstControl();
     /// Moves the focus to the field that Enter reaches from the last of these widgets in the focus order.
@@ -42,7 +46,12 @@ private:
     /// As Tab does it: with a visible focus frame, and a field's text selected.
     void focusByKeyboard(QWidget& widget);
 
+    /// Lays the window out: its size as designed, with the note below it.
+    void applySize();
+
     Okno& window_;
+    QSize designed_;
+    QWidget* note_ = nullptr;
     /// Since it was last shown: a window that has just come is never taken for the manager's mistake.
     bool activated_ = false;
 };
