@@ -7,8 +7,8 @@
 #include "host/kontrolka.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace przelewy {
@@ -93,8 +93,17 @@ public:
     /// The number shown; none while the field shows no number that it takes, as a rule that runs while
     /// the user edits may find it.
     std::optional<Grosze> liczba() const;
-    /// What the field shows, to be shown again as it was: its number, or the text that says none.
-    using Wpis = std::variant<Grosze, Tekst>;
+    /// What the field shows, to be shown again as it was: its number, or the text that says none, exactly
+    /// as it was typed (a letter outside the code page too). Only the field looks inside.
+    class Wpis {
+    public:
+        Wpis(Grosze liczba = {}) : liczba(liczba) {} // NOLINT(google-explicit-constructor): a number is one
+
+    private:
+        friend class PoleLiczby;
+        Grosze liczba;
+        std::optional<std::u16string> tekst;
+    };
     Wpis wpis() const;
     void ustawWpis(const Wpis& wpis);
     // For a field without decimals.

@@ -725,14 +725,17 @@ TEST_F(Editors, AnOldZusTransfersDeclarationIsClearedAndRestoredWithItsType) {
 TEST_F(Editors, AZusPaymentTypeChosenOverANumberThatIsNoneYetSetsEveryFieldAndLosesNothing) {
     struct Case {
         QString field;
+        QString typed;
         QString type;
         std::string declaration;
         std::string stored;
     };
     const QString contribution = "S - składka za 1 m-c";
-    for (const auto& [field, type, declaration, stored] :
-         {Case{"Rok deklaracji", "E - koszty egzekucyjne", "0 styczeń 0", "E|000000|0|TW-88/16"},
-          Case{"Numer deklaracji", "T - odroczenie terminu", "2017 luty 0", "T|022017|0|TW-88/16"}}) {
+    // Arabic-Indic digits are no number here, and no letters of the code page that the module keeps.
+    for (const auto& [field, typed, type, declaration, stored] :
+         {Case{"Rok deklaracji", "1,5", "E - koszty egzekucyjne", "0 styczeń 0", "E|000000|0|TW-88/16"},
+          Case{"Numer deklaracji", "\u0664\u0660", "T - odroczenie terminu", "2017 luty 0",
+               "T|022017|0|TW-88/16"}}) {
         SCOPED_TRACE(field.toStdString());
         sql("DELETE FROM PRZELEWZ");
         insert("PRZELEWZ", zusTransfer + ", TYP = 'E', DECYZJA = 'TW-88/16'");
@@ -748,7 +751,7 @@ TEST_F(Editors, AZusPaymentTypeChosenOverANumberThatIsNoneYetSetsEveryFieldAndLo
         editor.type("Data przelewu", "01.01.2005"); // Before August 2005, when E had no declaration.
         editor.choose("Typ wpłaty", contribution);
         EXPECT_EQ(enabled(), "1110");
-        editor.type(field, "1,5");
+        editor.type(field, typed);
         editor.choose("Typ wpłaty", type);
         EXPECT_THAT(user.notices(), IsEmpty());
         EXPECT_EQ(declarationOf(editor), declaration);
@@ -757,7 +760,7 @@ TEST_F(Editors, AZusPaymentTypeChosenOverANumberThatIsNoneYetSetsEveryFieldAndLo
 
         editor.choose("Typ wpłaty", contribution);
         EXPECT_EQ(enabled(), "1110");
-        EXPECT_EQ(editor.text(field), "1,5") << "what was typed comes back with the type";
+        EXPECT_EQ(editor.text(field), typed.toStdString()) << "what was typed comes back with the type";
         editor.choose("Typ wpłaty", type);
         EXPECT_EQ(editor.text("Numer tytułu wykonawczego"), "TW-88/16");
         editor.key(Qt::Key_F2);

@@ -5,7 +5,6 @@
 #include "desktop/widgets/text_edit.h"
 #include "host/komunikaty.h"
 #include "host/pola.h"
-#include "host/przeciazenia.h"
 
 #include <QAbstractButton>
 #include <QFocusEvent>
@@ -134,14 +133,16 @@ std::optional<Grosze> PoleLiczby::liczba() const {
 PoleLiczby::Wpis PoleLiczby::wpis() const {
     if (const std::optional<Grosze> shown = liczba())
         return *shown;
-    return desktop::fromQt(widgetOf<NumberEdit>(*this).text());
+    Wpis typed;
+    typed.tekst = widgetOf<NumberEdit>(*this).text().toStdU16String();
+    return typed;
 }
 
 void PoleLiczby::ustawWpis(const Wpis& wpis) {
-    std::visit(
-        Przeciazenia{[this](Grosze number) { ustawDana(number); },
-                     [this](const Tekst& text) { widgetOf<NumberEdit>(*this).setText(desktop::toQt(text)); }},
-        wpis);
+    if (wpis.tekst)
+        widgetOf<NumberEdit>(*this).setText(QString::fromStdU16String(*wpis.tekst));
+    else
+        ustawDana(wpis.liczba);
 }
 
 bool PoleLiczby::brakWartosci() const {
