@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -546,10 +547,6 @@ TEST_F(DiskFaults, AFailureOfTheDiskIsToldByItsCauseAndNeverAsADamagedFile) {
         {"a write, ENOSPC", Call::Write, {SQLITE_FULL, 0}, noSpace},
         {"a write, EDQUOT", Call::Write, {SQLITE_IOERR_WRITE, EDQUOT}, noSpace},
         {"a sync, EDQUOT", Call::Sync, {SQLITE_IOERR_FSYNC, EDQUOT}, noSpace},
-        // The journal is made with the first write of a transaction, and it is tried once more read-only.
-        {"the journal's open, ENOSPC", Call::Open, {0, ENOSPC}, noSpace},
-        {"the journal's open, EDQUOT", Call::Open, {0, EDQUOT}, noSpace},
-        {"the journal's open, EIO", Call::Open, {0, EIO}, diskError},
     };
     insert("PRZELEW", ordinaryTransfer);
     New<PlanPrzelewow>();
@@ -567,6 +564,54 @@ TEST_F(DiskFaults, AFailureOfTheDiskIsToldByItsCauseAndNeverAsADamagedFile) {
         EXPECT_THAT(user.notices(),
                     ElementsAre(testing::AllOf(testing::StartsWith("Dane nie zostały zapisane.\n"),
                                                testing::EndsWith(words))));
+        EXPECT_EQ(transfersOnDisk(), before);
+        user.answer(printOffer, false);
+        editor.key(Qt::Key_F2);
+        EXPECT_THAT(transfersOnDisk(), SizeIs(before.size() + 1));
+    }
+}
+
+TEST_F(DiskFaults, AJournalThatCannotBeMadeIsToldByTheFirstCauseThatTheSystemGave) {
+    struct Case {
+        int error;
+        /// Whether the system refuses the read-only attempt that follows alike, as it does while the cause
+        /// lasts. Otherwise that attempt reaches the disk, which has no journal to open.
+        bool retryRefusedAlike;
+        std::string words;
+    };
+    const std::string beside =
+        "nie daje się zapisać, bo nie można utworzyć obok niego pliku przelewy.db-journal: ";
+    const std::string folder = path("przelewy.db").parent_path().string();
+    const std::vector<Case> cases{
+        // Made with the first write of a transaction.
+        {ENOSPC, false, "nie daje się zapisać: brak miejsca na dysku."},
+        {EDQUOT, false, "nie daje się zapisać: brak miejsca na dysku."},
+        {EIO, false, "nie daje się zapisać lub odczytać: błąd dysku."},
+        // A disk that the system has made read-only after an error, while the data file stays open.
+        {EROFS, false, beside + "dysk jest tylko do odczytu."},
+        {EACCES, false, beside + "brak uprawnień do tworzenia plików w folderze " + folder + "."},
+        // A folder made immutable.
+        {EPERM, false, beside + "brak uprawnień do tworzenia plików w folderze " + folder + "."},
+        {EMFILE, true, beside + "zbyt wiele otwartych plików."},
+        {ENFILE, true, beside + "zbyt wiele otwartych plików."},
+        {ENAMETOOLONG, true, beside + "zbyt długa nazwa pliku."},
+        // The folder removed or renamed meanwhile.
+        {ENOENT, true, beside + "nie ma już folderu " + folder + "."},
+    };
+    insert("PRZELEW", ordinaryTransfer);
+    New<PlanPrzelewow>();
+    const Window plan("Przelewy");
+    for (const auto& [error, retryRefusedAlike, words] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        const Lines before = transfersOnDisk();
+        plan.press("Klonuj");
+        const Window editor("Klonowanie przelewu");
+        disk.fail(Call::Open, 1, retryRefusedAlike ? 2 : 1, Failure{0, error});
+        editor.key(Qt::Key_F2);
+        EXPECT_TRUE(disk.failed());
+        disk.fail(Call::Open);
+        EXPECT_THAT(user.notices(), ElementsAre("Dane nie zostały zapisane.\nPlik danych " +
+                                                path("przelewy.db").string() + " " + words));
         EXPECT_EQ(transfersOnDisk(), before);
         user.answer(printOffer, false);
         editor.key(Qt::Key_F2);

@@ -56,6 +56,7 @@ using OpenCall = int (*)(const char* name, int flags, int mode);
 
 OpenCall openBelow = nullptr;
 thread_local int firstOpenError = 0;
+thread_local std::optional<OpenFailure> failedOpening;
 
 int openKeepingError(const char* name, int flags, int mode) {
     const int descriptor = openBelow(name, flags, mode);
@@ -131,8 +132,12 @@ int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, 
         return SQLITE_NOMEM;
     std::memset(own->below, 0, static_cast<std::size_t>(vfs->szOsFile));
     firstOpenError = 0;
+    failedOpening.reset();
     const int opened = vfs->xOpen(vfs, name, own->below, flags, outFlags);
     const int result = openResult(opened, firstOpenError);
+    if (result != SQLITE_OK && firstOpenError != 0)
+        failedOpening =
+            OpenFailure{result, name ? name : "", (flags & SQLITE_OPEN_MAIN_DB) != 0, firstOpenError};
     // Without methods SQLite closes nothing.
     if (!own->below->pMethods) {
         sqlite3_free(own->below);
@@ -197,6 +202,10 @@ sqlite3_vfs* registered() {
 const char* vfsTellingDiskErrors() {
     const sqlite3_vfs* vfs = registered();
     return vfs ? vfs->zName : nullptr;
+}
+
+const std::optional<OpenFailure>& lastOpenFailure() {
+    return failedOpening;
 }
 
 } // namespace przelewy::desktop
