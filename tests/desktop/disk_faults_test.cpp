@@ -52,7 +52,7 @@ std::string nameOf(Call call) {
                                "pread64 (xRead)",
                                "unlink (xDelete)",
                                "the folder sync of xDelete",
-                               "open (of the journal or the record locks' file)"};
+                               "open (of the data file, the journal or the record locks' file)"};
     return names.at(static_cast<std::size_t>(call));
 }
 
@@ -215,7 +215,7 @@ extern "C" int fcntl(int descriptor, int command, ...) {
     return real(descriptor, command, argument);
 }
 
-// The journal, which SQLite opens, and the record locks' file, which the host opens.
+// The data file and the journal, which SQLite opens, and the record locks' file, which the host opens.
 extern "C" int open(const char* path, int flags, ...) {
     using Open = int (*)(const char*, int, ...);
     static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
@@ -225,7 +225,7 @@ extern "C" int open(const char* path, int flags, ...) {
         (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
     va_end(arguments);
     const std::string_view file(path);
-    if ((file.ends_with("-journal") || file.ends_with(".lock")) &&
+    if ((file.ends_with("-journal") || file.ends_with(".lock") || file.ends_with(".db")) &&
         przelewy::test::FaultyDisk::strikes(przelewy::test::Call::Open)) {
         errno = przelewy::test::FaultyDisk::error();
         return -1;
@@ -616,6 +616,24 @@ TEST_F(DiskFaults, AJournalThatCannotBeMadeIsToldByTheFirstCauseThatTheSystemGav
         user.answer(printOffer, false);
         editor.key(Qt::Key_F2);
         EXPECT_THAT(transfersOnDisk(), SizeIs(before.size() + 1));
+    }
+}
+
+TEST_F(DiskFaults, ADataFileThatOpensOnlyForReadingIsToldByTheCauseThatTheSystemGave) {
+    const std::string file = "Plik danych " + path("przelewy.db").string() + " ";
+    const std::vector<std::pair<int, std::string>> cases{
+        {EACCES, file + "jest tylko do odczytu."},
+        {EROFS, file + "nie daje się otworzyć do zapisu: dysk jest tylko do odczytu."},
+        {EMFILE, file + "nie daje się otworzyć do zapisu: zbyt wiele otwartych plików."},
+    };
+    for (const auto& [error, words] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        // The host opens it for reading first, to see what it is; SQLite's attempt to read and write it
+        // fails, and the one that follows, to read it only, opens it.
+        disk.fail(Call::Open, 2, 1, Failure{0, error});
+        EXPECT_THAT([&] { desktop::Database{path("przelewy.db")}; }, testing::ThrowsMessage<Blad>(words));
+        EXPECT_TRUE(disk.failed());
+        disk.fail(Call::Open);
     }
 }
 

@@ -41,12 +41,18 @@ std::string problemOf(int result) {
     }
 }
 
-// A file that SQLite could not open, by the first cause that the system gave: the data file, the journal
-// that a write makes beside it, or a temporary file. A folder that refuses a new file is no fault of the
-// data file, which stays as it was.
+// A file that SQLite could not open, or only for reading, by the first cause that the system gave: the
+// data file, the journal that a write makes beside it, or a temporary file. A folder that refuses a new
+// file is no fault of the data file, which stays as it was.
 std::string unopened(const OpenFailure& opening) {
-    if (opening.dataFile)
-        return "nie daje się otworzyć: " + reason(opening.error);
+    if (opening.dataFile) {
+        if ((opening.result & 0xFF) != SQLITE_READONLY)
+            return "nie daje się otworzyć: " + reason(opening.error);
+        // A file that the user may not write; not one on a disk that takes no writing.
+        if (opening.error == EACCES || opening.error == EPERM)
+            return problemOf(opening.result);
+        return "nie daje się otworzyć do zapisu: " + reason(opening.error);
+    }
     if (opening.file.empty())
         return "nie daje się zapisać, bo nie można utworzyć pliku tymczasowego: " + reason(opening.error);
     std::error_code unknown;

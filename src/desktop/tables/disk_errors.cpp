@@ -135,9 +135,10 @@ int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, 
     failedOpening.reset();
     const int opened = vfs->xOpen(vfs, name, own->below, flags, outFlags);
     const int result = openResult(opened, firstOpenError);
-    if (result != SQLITE_OK && firstOpenError != 0)
-        failedOpening =
-            OpenFailure{result, name ? name : "", (flags & SQLITE_OPEN_MAIN_DB) != 0, firstOpenError};
+    // A file that opens although a call to open it failed has opened read-only, on the second attempt.
+    if (firstOpenError != 0)
+        failedOpening = OpenFailure{result == SQLITE_OK ? SQLITE_READONLY : result, name ? name : "",
+                                    (flags & SQLITE_OPEN_MAIN_DB) != 0, firstOpenError};
     // Without methods SQLite closes nothing.
     if (!own->below->pMethods) {
         sqlite3_free(own->below);

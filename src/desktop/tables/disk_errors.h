@@ -12,10 +12,11 @@ namespace przelewy::desktop {
 /// disk is told so too, and not as a file that cannot be opened.
 const char* vfsTellingDiskErrors();
 
-/// A file that the VFS could not open, with the errno of the system's first refusal: SQLite's own VFS
-/// tries once more read-only, and the errno of that second attempt says nothing of the cause.
+/// A file that the VFS could not open, or could open only for reading, with the errno of the system's
+/// first refusal: SQLite's own VFS tries once more read-only, and the errno of that second attempt says
+/// nothing of the cause.
 struct OpenFailure {
-    /// What the VFS returned to SQLite.
+    /// What the VFS returned to SQLite; SQLITE_READONLY for a file opened only for reading.
     int result;
     /// Empty for a temporary file, which SQLite names itself.
     std::filesystem::path file;
