@@ -595,7 +595,7 @@ TEST_F(DiskFaults, AJournalThatCannotBeMadeIsToldByTheFirstCauseThatTheSystemGav
         {EMFILE, true, beside + "zbyt wiele otwartych plików."},
         {ENFILE, true, beside + "zbyt wiele otwartych plików."},
         {ENAMETOOLONG, true, beside + "zbyt długa nazwa pliku."},
-        // The folder removed or renamed meanwhile.
+        // The folder gone just before the journal is made (earlier, SQLite finds the data file moved).
         {ENOENT, true, beside + "nie ma już folderu " + folder + "."},
     };
     insert("PRZELEW", ordinaryTransfer);

@@ -160,6 +160,21 @@ TEST_F(Tables, TextIsKeptExactlyAndAnAppendedRecordExistsOnlyOnceStored) {
     EXPECT_THROW(Zapisz({{NAZWA, "bez blokady"_t}}), Blad);
 }
 
+TEST_F(Tables, AStoreIntoADataFileWhoseFolderWasMovedMeanwhileSaysSo) {
+    OtworzZbior("PRZELEW");
+    const std::filesystem::path moved = folder.path().string() + " przeniesiony";
+    std::filesystem::rename(folder.path(), moved);
+    EXPECT_THAT(
+        [] {
+            append({{NAZWA, "Żółw"_t}});
+        },
+        testing::ThrowsMessage<Blad>("Plik danych " + path("przelewy.db").string() +
+                                     " nie daje się zapisać: plik albo jego folder został przeniesiony "
+                                     "lub usunięty, gdy program z niego korzystał."));
+    std::filesystem::rename(moved, folder.path());
+    EXPECT_THAT(sql("SELECT * FROM PRZELEW"), IsEmpty());
+}
+
 TEST_F(Tables, WhatAnotherToolStoredSurvivesAnEditOfOtherFields) {
     insert("PRZELEW", "NAZWA = 'Київ', DATA = 'wczoraj'");
     const BlokadaRekordu lock;

@@ -136,6 +136,11 @@ void Database::check(int result) const {
 
 std::string Database::describe(int result) const {
     const int kind = result & 0xFF;
+    // SQLite writes nothing into a file whose name no longer leads to it, which the user may take for a
+    // file that has become read-only.
+    if (kind == SQLITE_READONLY && sqlite3_extended_errcode(connection_.get()) == SQLITE_READONLY_DBMOVED)
+        return failure("nie daje się zapisać: plik albo jego folder został przeniesiony lub usunięty, gdy "
+                       "program z niego korzystał");
     const std::optional<OpenFailure>& opening = lastOpenFailure();
     if ((kind == SQLITE_CANTOPEN || kind == SQLITE_READONLY) && opening && (opening->result & 0xFF) == kind)
         return failure(unopened(*opening));
