@@ -75,7 +75,7 @@ void keepOpenErrors(sqlite3_vfs* vfs) {
 
 // A file that cannot be made for a lack of space, or that the disk fails to open, is told as a write
 // would be; any other cause is left to SQLite, which takes some of them, such as a journal deleted by
-// another process meanwhile, for a race that it knows.
+// another process meanwhile, for a race that it knows, and is told to the user by its errno.
 int openResult(int result, int error) {
     if ((result & 0xFF) != SQLITE_CANTOPEN)
         return result;
