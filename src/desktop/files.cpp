@@ -19,50 +19,6 @@ namespace {
 
 constexpr std::string_view writing = "zapisać pliku";
 
-std::string reason(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "brak uprawnień";
-    case EROFS:
-        return "dysk jest tylko do odczytu";
-    case ENOSPC:
-    case EDQUOT:
-        return "brak miejsca na dysku";
-    case EFBIG:
-        return "przekroczono dopuszczalny rozmiar pliku";
-    case ENOENT:
-        return "nie ma takiego folderu";
-    case ENOTDIR:
-    case EEXIST:
-        return "w miejscu folderu jest plik";
-    case EISDIR:
-        return "to nie jest zwykły plik";
-    case ELOOP:
-        return "zbyt wiele poziomów dowiązań symbolicznych";
-    case EIO:
-    case ENXIO:
-    case ENODEV:
-    case EUCLEAN:
-        return "błąd dysku";
-    case EMFILE:
-    case ENFILE:
-        return "zbyt wiele otwartych plików";
-    case ENOMEM:
-        return "brak pamięci";
-    case ENAMETOOLONG:
-        return "zbyt długa nazwa pliku";
-    case ETXTBSY:
-    case EBUSY:
-        return "plik jest używany przez inny program";
-    case ESTALE:
-        return "plik na dysku sieciowym jest niedostępny";
-    default:
-        // The system's own words are English; the number identifies the error for support.
-        return "błąd systemu nr " + std::to_string(error);
-    }
-}
-
 fs::path folderOf(const fs::path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
 }
@@ -125,6 +81,50 @@ private:
 };
 
 } // namespace
+
+std::string reason(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "brak uprawnień";
+    case EROFS:
+        return "dysk jest tylko do odczytu";
+    case ENOSPC:
+    case EDQUOT:
+        return "brak miejsca na dysku";
+    case EFBIG:
+        return "przekroczono dopuszczalny rozmiar pliku";
+    case ENOENT:
+        return "nie ma takiego folderu";
+    case ENOTDIR:
+    case EEXIST:
+        return "w miejscu folderu jest plik";
+    case EISDIR:
+        return "to nie jest zwykły plik";
+    case ELOOP:
+        return "zbyt wiele poziomów dowiązań symbolicznych";
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case EUCLEAN:
+        return "błąd dysku";
+    case EMFILE:
+    case ENFILE:
+        return "zbyt wiele otwartych plików";
+    case ENOMEM:
+        return "brak pamięci";
+    case ENAMETOOLONG:
+        return "zbyt długa nazwa pliku";
+    case ETXTBSY:
+    case EBUSY:
+        return "plik jest używany przez inny program";
+    case ESTALE:
+        return "plik na dysku sieciowym jest niedostępny";
+    default:
+        // The system's own words are English; the number identifies the error for support.
+        return "błąd systemu nr " + std::to_string(error);
+    }
+}
 
 FileDescriptor::~FileDescriptor() {
     if (valid())

@@ -37,6 +37,10 @@ private:
     std::filesystem::path path_;
 };
 
+/// The cause of a failure of the system in the user's words, such as "brak uprawnień"; `error` is a value
+/// of errno.
+std::string reason(int error);
+
 // The functions below throw a `Blad` that names the file.
 
 /// `action` completes "Nie można …", and `error` is a value of errno.

@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -51,7 +52,7 @@ std::string nameOf(Call call) {
                                "pread64 (xRead)",
                                "unlink (xDelete)",
                                "the folder sync of xDelete",
-                               "open (of the journal or the record locks' file)"};
+                               "open (of the data file, the journal or the record locks' file)"};
     return names.at(static_cast<std::size_t>(call));
 }
 
@@ -214,7 +215,7 @@ extern "C" int fcntl(int descriptor, int command, ...) {
     return real(descriptor, command, argument);
 }
 
-// The journal, which SQLite opens, and the record locks' file, which the host opens.
+// The data file and the journal, which SQLite opens, and the record locks' file, which the host opens.
 extern "C" int open(const char* path, int flags, ...) {
     using Open = int (*)(const char*, int, ...);
     static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
@@ -224,7 +225,7 @@ extern "C" int open(const char* path, int flags, ...) {
         (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
     va_end(arguments);
     const std::string_view file(path);
-    if ((file.ends_with("-journal") || file.ends_with(".lock")) &&
+    if ((file.ends_with("-journal") || file.ends_with(".lock") || file.ends_with(".db")) &&
         przelewy::test::FaultyDisk::strikes(przelewy::test::Call::Open)) {
         errno = przelewy::test::FaultyDisk::error();
         return -1;
@@ -546,10 +547,6 @@ TEST_F(DiskFaults, AFailureOfTheDiskIsToldByItsCauseAndNeverAsADamagedFile) {
         {"a write, ENOSPC", Call::Write, {SQLITE_FULL, 0}, noSpace},
         {"a write, EDQUOT", Call::Write, {SQLITE_IOERR_WRITE, EDQUOT}, noSpace},
         {"a sync, EDQUOT", Call::Sync, {SQLITE_IOERR_FSYNC, EDQUOT}, noSpace},
-        // The journal is made with the first write of a transaction, and it is tried once more read-only.
-        {"the journal's open, ENOSPC", Call::Open, {0, ENOSPC}, noSpace},
-        {"the journal's open, EDQUOT", Call::Open, {0, EDQUOT}, noSpace},
-        {"the journal's open, EIO", Call::Open, {0, EIO}, diskError},
     };
     insert("PRZELEW", ordinaryTransfer);
     New<PlanPrzelewow>();
@@ -571,6 +568,72 @@ TEST_F(DiskFaults, AFailureOfTheDiskIsToldByItsCauseAndNeverAsADamagedFile) {
         user.answer(printOffer, false);
         editor.key(Qt::Key_F2);
         EXPECT_THAT(transfersOnDisk(), SizeIs(before.size() + 1));
+    }
+}
+
+TEST_F(DiskFaults, AJournalThatCannotBeMadeIsToldByTheFirstCauseThatTheSystemGave) {
+    struct Case {
+        int error;
+        /// Whether the system refuses the read-only attempt that follows alike, as it does while the cause
+        /// lasts. Otherwise that attempt reaches the disk, which has no journal to open.
+        bool retryRefusedAlike;
+        std::string words;
+    };
+    const std::string beside =
+        "nie daje się zapisać, bo nie można utworzyć obok niego pliku przelewy.db-journal: ";
+    const std::string folder = path("przelewy.db").parent_path().string();
+    const std::vector<Case> cases{
+        // Made with the first write of a transaction.
+        {ENOSPC, false, "nie daje się zapisać: brak miejsca na dysku."},
+        {EDQUOT, false, "nie daje się zapisać: brak miejsca na dysku."},
+        {EIO, false, "nie daje się zapisać lub odczytać: błąd dysku."},
+        // A disk that the system has made read-only after an error, while the data file stays open.
+        {EROFS, false, beside + "dysk jest tylko do odczytu."},
+        {EACCES, false, beside + "brak uprawnień do tworzenia plików w folderze " + folder + "."},
+        // A folder made immutable.
+        {EPERM, false, beside + "brak uprawnień do tworzenia plików w folderze " + folder + "."},
+        {EMFILE, true, beside + "zbyt wiele otwartych plików."},
+        {ENFILE, true, beside + "zbyt wiele otwartych plików."},
+        {ENAMETOOLONG, true, beside + "zbyt długa nazwa pliku."},
+        // The folder gone just before the journal is made (earlier, SQLite finds the data file moved).
+        {ENOENT, true, beside + "nie ma już folderu " + folder + "."},
+    };
+    insert("PRZELEW", ordinaryTransfer);
+    New<PlanPrzelewow>();
+    const Window plan("Przelewy");
+    for (const auto& [error, retryRefusedAlike, words] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        const Lines before = transfersOnDisk();
+        plan.press("Klonuj");
+        const Window editor("Klonowanie przelewu");
+        disk.fail(Call::Open, 1, retryRefusedAlike ? 2 : 1, Failure{0, error});
+        editor.key(Qt::Key_F2);
+        EXPECT_TRUE(disk.failed());
+        disk.fail(Call::Open);
+        EXPECT_THAT(user.notices(), ElementsAre("Dane nie zostały zapisane.\nPlik danych " +
+                                                path("przelewy.db").string() + " " + words));
+        EXPECT_EQ(transfersOnDisk(), before);
+        user.answer(printOffer, false);
+        editor.key(Qt::Key_F2);
+        EXPECT_THAT(transfersOnDisk(), SizeIs(before.size() + 1));
+    }
+}
+
+TEST_F(DiskFaults, ADataFileThatOpensOnlyForReadingIsToldByTheCauseThatTheSystemGave) {
+    const std::string file = "Plik danych " + path("przelewy.db").string() + " ";
+    const std::vector<std::pair<int, std::string>> cases{
+        {EACCES, file + "jest tylko do odczytu."},
+        {EROFS, file + "nie daje się otworzyć do zapisu: dysk jest tylko do odczytu."},
+        {EMFILE, file + "nie daje się otworzyć do zapisu: zbyt wiele otwartych plików."},
+    };
+    for (const auto& [error, words] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        // The host opens it for reading first, to see what it is; SQLite's attempt to read and write it
+        // fails, and the one that follows, to read it only, opens it.
+        disk.fail(Call::Open, 2, 1, Failure{0, error});
+        EXPECT_THAT([&] { desktop::Database{path("przelewy.db")}; }, testing::ThrowsMessage<Blad>(words));
+        EXPECT_TRUE(disk.failed());
+        disk.fail(Call::Open);
     }
 }
 

@@ -164,6 +164,21 @@ TEST_F(Tables, TextIsKeptExactlyAndAnAppendedRecordExistsOnlyOnceStored) {
     EXPECT_THROW(Zapisz({{NAZWA, "bez blokady"_t}}), Blad);
 }
 
+TEST_F(Tables, AStoreIntoADataFileWhoseFolderWasMovedMeanwhileSaysSo) {
+    OtworzZbior("PRZELEW");
+    const std::filesystem::path moved = folder.path().string() + " przeniesiony";
+    std::filesystem::rename(folder.path(), moved);
+    EXPECT_THAT(
+        [] {
+            append({{NAZWA, "Żółw"_t}});
+        },
+        testing::ThrowsMessage<Blad>("Plik danych " + path("przelewy.db").string() +
+                                     " nie daje się zapisać: plik albo jego folder został przeniesiony "
+                                     "lub usunięty, gdy program z niego korzystał."));
+    std::filesystem::rename(moved, folder.path());
+    EXPECT_THAT(sql("SELECT * FROM PRZELEW"), IsEmpty());
+}
+
 TEST_F(Tables, WhatAnotherToolStoredSurvivesAnEditOfOtherFields) {
     insert("PRZELEW", "NAZWA = 'Київ', DATA = 'wczoraj'");
     const BlokadaRekordu lock;
@@ -334,6 +349,17 @@ TEST(TwoProcesses, WritersKilledAtRandomLoseNoAcknowledgedStoreAndLeaveNoHalfRec
 
 TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
     using Spoil = std::function<void(const std::filesystem::path&)>;
+    // The transfers' table replaced by another program's, which has our columns after `RECNO`.
+    const auto replacedBy = [](const std::string& recordNumber, const std::string& rest = "") -> Spoil {
+        return [=](const auto& file) {
+            runSql(file, "BEGIN; DROP TABLE PRZELEW; " + recordNumber +
+                             ", DATA TEXT, NAZWA TEXT, KONTO TEXT, RODZAJ TEXT, KWOTA INTEGER, NRRACH TEXT, "
+                             "NAZWAZL TEXT, TYTULEM TEXT" +
+                             rest + "; COMMIT");
+        };
+    };
+    const std::string withoutRowid =
+        "ma w tabeli PRZELEW pole RECNO, które nie jest numerem wiersza, bo tabela jest WITHOUT ROWID";
     const std::vector<std::pair<std::string, Spoil>> cases{
         {"nie jest bazą danych", [](const auto& file) { writeFile(file, std::string(5000, 'x')); }},
         {"jest uszkodzony", [](const auto& file) { std::filesystem::resize_file(file, 9000); }},
@@ -345,6 +371,8 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
              std::filesystem::remove(file);
              runSql(file, "CREATE TABLE ksiazki (tytul TEXT); PRAGMA user_version = 1");
          }},
+        // Not another program's file: it has the other tables of ours.
+        {"nie ma tabeli PRZELEWPS", [](const auto& file) { runSql(file, "DROP TABLE PRZELEWPS"); }},
         {"nie ma w tabeli PRZELEW pola WALUTA",
          [](const auto& file) { runSql(file, "ALTER TABLE PRZELEW DROP COLUMN WALUTA"); }},
         {"ma w tabeli PRZELEW pole KWOTA typu TEXT zamiast INTEGER",
@@ -369,6 +397,36 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
              runSql(file, rebuiltTransfers(
                               file, {{"RECNO INTEGER PRIMARY KEY AUTOINCREMENT", "RECNO INTEGER PRIMARY KEY"},
                                      {"CHECK (RECNO > 0)\n)", "CHECK (RECNO > 0)\n) WITHOUT ROWID"}}));
+         }},
+        // SQLite's names are the same in any case of their ASCII letters.
+        {withoutRowid,
+         replacedBy("CREATE TABLE przelew (RECNO INTEGER PRIMARY KEY", ", WALUTA TEXT) WITHOUT ROWID")},
+        {withoutRowid, replacedBy("CREATE TABLE PRZELEW (RECNO INTEGER PRIMARY KEY",
+                                  ", WALUTA TEXT) STRICT, WITHOUT ROWID")},
+        {"ma w tabeli PRZELEW pole RECNO, które nie jest numerem wiersza, bo klucz główny tabeli ma też inne "
+         "pola",
+         replacedBy("CREATE TABLE PRZELEW (RECNO INTEGER", ", WALUTA TEXT, PRIMARY KEY (RECNO, DATA))")},
+        {"ma w tabeli PRZELEW pole RECNO, które nie jest numerem wiersza, bo nie jest kluczem głównym "
+         "(PRIMARY KEY)",
+         replacedBy("CREATE TABLE PRZELEW (RECNO INTEGER", ", WALUTA TEXT)")},
+        // Neither takes a value.
+        {"ma w tabeli PRZELEW pole WALUTA, które jest wyliczane (GENERATED ALWAYS AS), więc nie można w nim "
+         "niczego zapisać",
+         replacedBy("CREATE TABLE PRZELEW (RECNO INTEGER PRIMARY KEY",
+                    ", WALUTA TEXT GENERATED ALWAYS AS ('PLN'))")},
+        {"ma w tabeli PRZELEW pole WALUTA, które jest wyliczane (GENERATED ALWAYS AS), więc nie można w nim "
+         "niczego zapisać",
+         replacedBy("CREATE TABLE PRZELEW (RECNO INTEGER PRIMARY KEY",
+                    ", WALUTA TEXT GENERATED ALWAYS AS (upper(NAZWA)) STORED)")},
+        {"ma zamiast tabeli PRZELEW widok (VIEW) o tej nazwie, a w widoku nie można niczego zapisać",
+         [](const auto& file) {
+             runSql(file, "BEGIN; ALTER TABLE PRZELEW RENAME TO STARY; CREATE VIEW PRZELEW AS SELECT * FROM "
+                          "STARY; COMMIT");
+         }},
+        {"ma zamiast zwykłej tabeli PRZELEW tabelę wirtualną (VIRTUAL TABLE), której program nie obsługuje",
+         [](const auto& file) {
+             runSql(file, "BEGIN; DROP TABLE PRZELEW; CREATE VIRTUAL TABLE PRZELEW USING fts5(RECNO, DATA, "
+                          "NAZWA, KONTO, RODZAJ, KWOTA, NRRACH, NAZWAZL, TYTULEM, WALUTA); COMMIT");
          }},
         {"ma w tabeli PRZELEW pole RECNO, które nie jest numerem wiersza, bo jest kluczem INTEGER PRIMARY "
          "KEY DESC",

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace przelewy::desktop {
 namespace {
@@ -38,6 +39,32 @@ std::string problemOf(int result) {
         // SQLite's own words are English; the number of its result identifies the error for support.
         return "zgłasza nieoczekiwany błąd nr " + std::to_string(result);
     }
+}
+
+// A file that SQLite could not open, or only for reading, by the first cause that the system gave: the
+// data file, the journal that a write makes beside it, or a temporary file. A folder that refuses a new
+// file is no fault of the data file, which stays as it was.
+std::string unopened(const OpenFailure& opening) {
+    if (opening.dataFile) {
+        if ((opening.result & 0xFF) != SQLITE_READONLY)
+            return "nie daje się otworzyć: " + reason(opening.error);
+        // A file that the user may not write; not one on a disk that takes no writing.
+        if (opening.error == EACCES || opening.error == EPERM)
+            return problemOf(opening.result);
+        return "nie daje się otworzyć do zapisu: " + reason(opening.error);
+    }
+    if (opening.file.empty())
+        return "nie daje się zapisać, bo nie można utworzyć pliku tymczasowego: " + reason(opening.error);
+    std::error_code unknown;
+    const bool exists = std::filesystem::exists(opening.file, unknown);
+    const std::string folder = opening.file.parent_path().string();
+    std::string cause = reason(opening.error);
+    if (!exists && (opening.error == EACCES || opening.error == EPERM))
+        cause = "brak uprawnień do tworzenia plików w folderze " + folder;
+    else if (opening.error == ENOENT)
+        cause = "nie ma już folderu " + folder;
+    return std::string("nie daje się zapisać, bo nie można ") + (exists ? "otworzyć" : "utworzyć") +
+           " obok niego pliku " + opening.file.filename().string() + ": " + cause;
 }
 
 bool diskFailed(int result) {
@@ -112,6 +139,15 @@ void Database::check(int result) const {
 }
 
 std::string Database::describe(int result) const {
+    const int kind = result & 0xFF;
+    // SQLite writes nothing into a file whose name no longer leads to it, which the user may take for a
+    // file that has become read-only.
+    if (kind == SQLITE_READONLY && sqlite3_extended_errcode(connection_.get()) == SQLITE_READONLY_DBMOVED)
+        return failure("nie daje się zapisać: plik albo jego folder został przeniesiony lub usunięty, gdy "
+                       "program z niego korzystał");
+    const std::optional<OpenFailure>& opening = lastOpenFailure();
+    if ((kind == SQLITE_CANTOPEN || kind == SQLITE_READONLY) && opening && (opening->result & 0xFF) == kind)
+        return failure(unopened(*opening));
     return failure(problemOf(result));
 }
 

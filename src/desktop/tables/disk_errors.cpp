@@ -56,6 +56,7 @@ using OpenCall = int (*)(const char* name, int flags, int mode);
 
 OpenCall openBelow = nullptr;
 thread_local int firstOpenError = 0;
+thread_local std::optional<OpenFailure> failedOpening;
 
 int openKeepingError(const char* name, int flags, int mode) {
     const int descriptor = openBelow(name, flags, mode);
@@ -74,7 +75,7 @@ void keepOpenErrors(sqlite3_vfs* vfs) {
 
 // A file that cannot be made for a lack of space, or that the disk fails to open, is told as a write
 // would be; any other cause is left to SQLite, which takes some of them, such as a journal deleted by
-// another process meanwhile, for a race that it knows.
+// another process meanwhile, for a race that it knows, and is told to the user by its errno.
 int openResult(int result, int error) {
     if ((result & 0xFF) != SQLITE_CANTOPEN)
         return result;
@@ -131,8 +132,13 @@ int open(sqlite3_vfs* /*vfs*/, const char* name, sqlite3_file* file, int flags, 
         return SQLITE_NOMEM;
     std::memset(own->below, 0, static_cast<std::size_t>(vfs->szOsFile));
     firstOpenError = 0;
+    failedOpening.reset();
     const int opened = vfs->xOpen(vfs, name, own->below, flags, outFlags);
     const int result = openResult(opened, firstOpenError);
+    // A file that opens although a call to open it failed has opened read-only, on the second attempt.
+    if (firstOpenError != 0)
+        failedOpening = OpenFailure{result == SQLITE_OK ? SQLITE_READONLY : result, name ? name : "",
+                                    (flags & SQLITE_OPEN_MAIN_DB) != 0, firstOpenError};
     // Without methods SQLite closes nothing.
     if (!own->below->pMethods) {
         sqlite3_free(own->below);
@@ -197,6 +203,10 @@ sqlite3_vfs* registered() {
 const char* vfsTellingDiskErrors() {
     const sqlite3_vfs* vfs = registered();
     return vfs ? vfs->zName : nullptr;
+}
+
+const std::optional<OpenFailure>& lastOpenFailure() {
+    return failedOpening;
 }
 
 } // namespace przelewy::desktop

@@ -113,57 +113,87 @@ Affinity affinityOf(const std::string& declared) {
     return Affinity::Numeric;
 }
 
-// The record number has to be SQLite's own number of each row, by which the texts are read. A table
-// WITHOUT ROWID has no such number, and a key declared as INTEGER PRIMARY KEY DESC is not that number but
-// a column of its own, with an index of its own, which no such number needs.
-void checkRowNumber(Database& database, const Table& table) {
-    const auto refuse = [&](const std::string& why) {
-        database.fail("ma w tabeli " + table.name + " pole RECNO, które nie jest numerem wiersza, bo " + why);
-    };
-    Statement withoutRowid(database, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?");
-    if (withoutRowid.bindUtf8(table.name).step() && withoutRowid.number(0) != 0)
-        refuse("tabela jest WITHOUT ROWID");
-    Statement keyIndex(database, "SELECT count(*) FROM pragma_index_list(?) WHERE origin = 'pk'");
-    if (keyIndex.bindUtf8(table.name).step() && keyIndex.number(0) != 0)
-        refuse("jest kluczem INTEGER PRIMARY KEY DESC");
+[[noreturn]] void refuseRowNumber(Database& database, const Table& table, const std::string& why) {
+    database.fail("ma w tabeli " + table.name + " pole RECNO, które nie jest numerem wiersza, bo " + why);
+}
+
+// Another program may put a view or a virtual table of its own under the name of ours, and the record
+// number has to be SQLite's own number of each row, by which the texts are read: a table WITHOUT ROWID
+// has none. SQLite's names are the same in any case of their ASCII letters, and so is the name given to
+// the pragma.
+void checkKind(Database& database, const Table& table) {
+    constexpr const char* kindOf = "SELECT type, wr FROM pragma_table_list(?) WHERE schema = 'main'";
+    Statement kind(database, kindOf);
+    if (!kind.bindUtf8(table.name).step()) {
+        // A file that has none of ours is another program's.
+        const bool ours = std::ranges::any_of(allTables(), [&](const Table& any) {
+            return Statement(database, kindOf).bindUtf8(any.name).step();
+        });
+        database.fail(ours ? "nie ma tabeli " + table.name : foreignFile);
+    }
+    if (kind.text(0) == "view")
+        database.fail("ma zamiast tabeli " + table.name +
+                      " widok (VIEW) o tej nazwie, a w widoku nie można niczego zapisać");
+    if (kind.text(0) == "virtual")
+        database.fail("ma zamiast zwykłej tabeli " + table.name +
+                      " tabelę wirtualną (VIRTUAL TABLE), której program nie obsługuje");
+    if (kind.number(1) != 0)
+        refuseRowNumber(database, table, "tabela jest WITHOUT ROWID");
 }
 
 // Another program may rebuild a table with other types, and SQLite then turns what is stored into other
 // values. A type of the same affinity as ours, such as INT, keeps them, and a value that is still no
-// integer is refused when it is read.
+// integer is refused when it is read. A generated column takes no value at all.
 void checkColumns(Database& database, const Table& table) {
     struct Declared {
         std::string type;
         bool primaryKey;
+        bool generated;
     };
     std::map<std::string, Declared, std::less<>> declared;
     int primaryKeys = 0;
-    Statement columns(database, "SELECT upper(name), type, pk FROM pragma_table_info(?)");
+    Statement columns(database, "SELECT upper(name), type, pk, hidden FROM pragma_table_xinfo(?)");
     for (columns.bindUtf8(table.name); columns.step();) {
-        declared.emplace(columns.text(0), Declared{std::string(columns.text(1)), columns.number(2) != 0});
+        declared.emplace(columns.text(0), Declared{std::string(columns.text(1)), columns.number(2) != 0,
+                                                   columns.number(3) != 0});
         primaryKeys += columns.number(2) != 0 ? 1 : 0;
     }
-    if (declared.empty())
-        database.fail(foreignFile);
 
-    const auto refuse = [&](const std::string& column, const std::string& ours) {
-        const auto found = declared.find(column);
-        if (found == declared.end())
+    // The column as it is declared, unless it is missing or generated.
+    const auto found = [&](const std::string& column) -> const Declared& {
+        const auto entry = declared.find(column);
+        if (entry == declared.end())
             database.fail("nie ma w tabeli " + table.name + " pola " + column);
-        const std::string& theirs = found->second.type;
+        if (entry->second.generated)
+            database.fail(
+                "ma w tabeli " + table.name + " pole " + column +
+                ", które jest wyliczane (GENERATED ALWAYS AS), więc nie można w nim niczego zapisać");
+        return entry->second;
+    };
+    const auto refuseType = [&](const std::string& column, const std::string& theirs,
+                                const std::string& ours) {
         database.fail("ma w tabeli " + table.name + " pole " + column + " typu " +
                       (theirs.empty() ? "nieokreślonego" : theirs) + " zamiast " + ours);
     };
-    const auto recordNumber = declared.find("RECNO");
-    if (recordNumber == declared.end() || upper(recordNumber->second.type) != "INTEGER" ||
-        !recordNumber->second.primaryKey || primaryKeys != 1)
-        refuse("RECNO", "INTEGER PRIMARY KEY");
+
+    // A key declared as INTEGER PRIMARY KEY DESC is not the row's number but a column of its own, with an
+    // index of its own, which no such number needs.
+    const Declared& recordNumber = found("RECNO");
+    if (upper(recordNumber.type) != "INTEGER")
+        refuseType("RECNO", recordNumber.type, "INTEGER PRIMARY KEY");
+    if (!recordNumber.primaryKey)
+        refuseRowNumber(database, table, "nie jest kluczem głównym (PRIMARY KEY)");
+    if (primaryKeys != 1)
+        refuseRowNumber(database, table, "klucz główny tabeli ma też inne pola");
+    Statement keyIndex(database, "SELECT count(*) FROM pragma_index_list(?) WHERE origin = 'pk'");
+    if (keyIndex.bindUtf8(table.name).step() && keyIndex.number(0) != 0)
+        refuseRowNumber(database, table, "jest kluczem INTEGER PRIMARY KEY DESC");
+
     for (const Column& column : table.columns) {
-        const auto found = declared.find(column.name);
-        if (found == declared.end() || affinityOf(found->second.type) != affinityOf(declaredType(column)))
-            refuse(column.name, declaredType(column));
+        const Declared& theirs = found(column.name);
+        if (affinityOf(theirs.type) != affinityOf(declaredType(column)))
+            refuseType(column.name, theirs.type, declaredType(column));
     }
-    checkRowNumber(database, table);
 }
 
 // Ours hold CHECK (RECNO > 0), a rebuilt one may not. Along the numbers, so only the lowest are read.
@@ -277,6 +307,7 @@ void prepareSchema(Database& database) {
     if (version != schemaVersion)
         database.fail("pochodzi z nowszej wersji programu");
     for (const Table& table : allTables()) {
+        checkKind(database, table);
         checkColumns(database, table);
         if (const std::optional<std::string> trigger = foreignTrigger(database, table))
             database.fail(foreignTriggerProblem(table, *trigger));
