@@ -42,8 +42,7 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"przelewy --data", "--data"},
         {"przelewy zus podatki", "podatki"},
         {"przelewy --data " + path("nowe").string(), "Brak ekranu"},
-        // Named where it lies, as `scripts/run` builds it too.
-        {"przelewy --demo", (std::filesystem::canonical(PROGRAM_FOLDER) / "przelewy-formularze.").string()},
+        {"przelewy --demo", "zapisuje program "},
         {"przelewy-formularze", "bez --data: zmyślone dane"},
         {"przelewy-formularze " + path("plik").string(), "plik"}};
     for (const auto& [commandLine, hint] : cases) {
@@ -53,6 +52,15 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
     EXPECT_EQ(run("przelewy --help").status, 0);
+    // Named where it lies, as `scripts/run` builds it too, in a form that a shell pasted into takes back whole,
+    // wherever the checkout is.
+    const std::string said = run("przelewy --demo", "TMPDIR=" + shellWord(path("tmp").string())).output;
+    const std::string before = "zapisuje program ";
+    const auto named = said.find(before);
+    ASSERT_TRUE(named != std::string::npos && said.ends_with(".\n")) << said;
+    const std::string pasted = said.substr(named + before.size(), said.size() - named - before.size() - 2);
+    EXPECT_EQ(runShell("printf %s " + pasted).output,
+              (std::filesystem::canonical(PROGRAM_FOLDER) / "przelewy-formularze").string());
     // Refused before anything is made.
     EXPECT_FALSE(std::filesystem::exists(path("nowe")));
     EXPECT_TRUE(std::filesystem::is_empty(path("tmp")));
