@@ -46,7 +46,7 @@ protected:
     }
 
     Outcome admin(const std::string& command) const {
-        return runShell("PATH=$PATH:/usr/sbin CUPS_SERVER=" + socket + " " + command);
+        return runShell("PATH=$PATH:/usr/sbin CUPS_SERVER=" + shellWord(socket) + " " + command);
     }
 
     std::filesystem::path paperFile() const { return serverFolder.path() / "paper"; }

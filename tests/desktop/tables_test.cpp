@@ -122,7 +122,7 @@ TEST_F(Tables, ANewFileHoldsTheSymbolsAndOneEmptyFirm) {
 }
 
 TEST_F(Tables, RowsFromTheStockShellSortAsAPolishReaderExpects) {
-    const Outcome shell = runShell("sqlite3 " + path("przelewy.db").string() +
+    const Outcome shell = runShell("sqlite3 " + shellWord(path("przelewy.db").string()) +
                                    " \"INSERT INTO PRZELEW (NAZWA) VALUES ('Żak'), ('mak'), ('Łoś'), ('źle'),"
                                    " ('lżej'), ('Zzz'), ('MAK'), ('ćma'), ('Czar'), ('Lato'), ('Mak')\"");
     ASSERT_EQ(shell.status, 0) << shell.output;
@@ -411,7 +411,7 @@ TEST(DataFile, TheStartReadsNoTextAndARecordOnlyTheBeginningsOfItsTexts) {
         content.seekp(static_cast<std::streamoff>(std::stoi(thirtiethOverflowPage[0]) - 1) * pageSize);
         content.write("\x7F\xFF\xFF\xF0", 4);
     }
-    const Outcome wholeText = runShell("sqlite3 " + file.string() + " 'SELECT length(WALUTA) FROM PRZELEW'");
+    const Outcome wholeText = runShell("sqlite3 " + shellWord(file.string()) + " 'SELECT length(WALUTA) FROM PRZELEW'");
     ASSERT_THAT(wholeText.output, HasSubstr("malformed"));
 
     const desktop::Host host(folder.path());
