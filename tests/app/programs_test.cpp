@@ -44,8 +44,8 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
     EXPECT_EQ(run("przelewy --help").status, 0);
-    // Named where it lies, as `scripts/run` builds it too, in a form that a shell pasted into takes back whole,
-    // wherever the checkout is.
+    // Named where it lies, as `scripts/run` builds it too, in a form that a shell pasted into takes back
+    // whole, wherever the checkout is.
     const std::string said = run("przelewy --demo", "TMPDIR=" + shellWord(path("tmp").string())).output;
     const std::string before = "zapisuje program ";
     const auto named = said.find(before);
@@ -112,15 +112,16 @@ TEST_F(Programs, TheExampleWritesAllThirteenPrintoutsOfTheDemoData) {
     // Forms of invented data could otherwise pass for the firm's own.
     EXPECT_THAT(outcome.output, HasSubstr("zmyślone dane"));
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(path("Київ"))), 13);
-    const std::string fonts = runShell("pdffonts " + shellWord(path("Київ/WydrukPrzelewuZUS.pdf").string())).output;
+    const std::string fonts =
+        runShell("pdffonts " + shellWord(path("Київ/WydrukPrzelewuZUS.pdf").string())).output;
     EXPECT_THAT(fonts, testing::AllOf(HasSubstr("LiberationMono"), Not(HasSubstr(" no "))));
 }
 
 TEST_F(Programs, TheExampleTakesTheLastRecordOfEachTableThatHasOne) {
     insert("PRZELEW", ordinaryTransfer);
     insert("PRZELEW", ordinaryTransfer + ", DATA = '2001-01-01', NAZWA = 'Ostatni odbiorca'");
-    const Outcome outcome =
-        run("przelewy-formularze --flowing --data " + shellWord(folder.path().string()) + " " + shellWord(path("pdf").string()));
+    const Outcome outcome = run("przelewy-formularze --flowing --data " + shellWord(folder.path().string()) +
+                                " " + shellWord(path("pdf").string()));
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.output, Not(HasSubstr("zmyślone")));
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(path("pdf"))), 6);

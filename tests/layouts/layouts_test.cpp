@@ -421,7 +421,8 @@ TEST_F(Layouts, EachFamilyIsEmbeddedInItsOwnFaceAndASheetStaysSmall) {
         const Pdf pdf =
             print("WydrukPrzelewuPodatki2", {.lDrukujDodatki = true, .cFont = family, .lBold = true});
         EXPECT_EQ((Form{pdf, centred[0]}.row(0)), "Zażółćgęśląjaźń") << face;
-        EXPECT_THAT(runShell("pdffonts " + shellWord(path("form.pdf").string())).output, HasSubstr("+" + face));
+        EXPECT_THAT(runShell("pdffonts " + shellWord(path("form.pdf").string())).output,
+                    HasSubstr("+" + face));
         EXPECT_LT(std::filesystem::file_size(path("form.pdf")), 60'000U) << face;
     }
 }
