@@ -30,6 +30,8 @@ start_desktop() {
     DISPLAY=:$(<"$work/display")
     export DISPLAY
     setxkbmap pl
-    openbox --startup "touch $work/ready" &>/dev/null &
+    # The window manager splits its command as a shell would: the folder may hold a blank or a quote.
+    local ready=$work/ready
+    openbox --startup "touch '${ready//\'/\'\\\'\'}'" &>/dev/null &
     await test -e "$work/ready"
 }

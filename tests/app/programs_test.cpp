@@ -13,14 +13,6 @@ namespace {
 
 using Programs = HostTest;
 
-/// The checkout may lie in a folder such as "moje projekty źródła".
-std::string shellWord(std::string_view text) {
-    std::string word = "'";
-    for (const char letter : text)
-        word += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
-    return word + "'";
-}
-
 /// Without a display.
 Outcome run(const std::string& commandLine, const std::string& environment = {}) {
     return runShell("unset QT_QPA_PLATFORM; " + environment + " " + shellWord(PROGRAM_FOLDER) + "/" +
@@ -41,11 +33,10 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         {"przelewy --nic", "--nic"},
         {"przelewy --data", "--data"},
         {"przelewy zus podatki", "podatki"},
-        {"przelewy --data " + path("nowe").string(), "Brak ekranu"},
-        // Named where it lies, as `scripts/run` builds it too.
-        {"przelewy --demo", (std::filesystem::canonical(PROGRAM_FOLDER) / "przelewy-formularze.").string()},
+        {"przelewy --data " + shellWord(path("nowe").string()), "Brak ekranu"},
+        {"przelewy --demo", "zapisuje program "},
         {"przelewy-formularze", "bez --data: zmyślone dane"},
-        {"przelewy-formularze " + path("plik").string(), "plik"}};
+        {"przelewy-formularze " + shellWord(path("plik").string()), "plik"}};
     for (const auto& [commandLine, hint] : cases) {
         const Outcome outcome = run(commandLine, "TMPDIR=" + shellWord(path("tmp").string()));
         EXPECT_EQ(outcome.status, 1) << commandLine;
@@ -53,6 +44,15 @@ TEST_F(Programs, WhatCannotStartSaysWhyInOneLine) {
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
     }
     EXPECT_EQ(run("przelewy --help").status, 0);
+    // Named where it lies, as `scripts/run` builds it too, in a form that a shell pasted into takes back
+    // whole, wherever the checkout is.
+    const std::string said = run("przelewy --demo", "TMPDIR=" + shellWord(path("tmp").string())).output;
+    const std::string before = "zapisuje program ";
+    const auto named = said.find(before);
+    ASSERT_TRUE(named != std::string::npos && said.ends_with(".\n")) << said;
+    const std::string pasted = said.substr(named + before.size(), said.size() - named - before.size() - 2);
+    EXPECT_EQ(runShell("printf %s " + pasted).output,
+              (std::filesystem::canonical(PROGRAM_FOLDER) / "przelewy-formularze").string());
     // Refused before anything is made.
     EXPECT_FALSE(std::filesystem::exists(path("nowe")));
     EXPECT_TRUE(std::filesystem::is_empty(path("tmp")));
@@ -107,24 +107,25 @@ TEST_F(Programs, TheDemoRemovesItsFolderAlsoWhenASignalEndsIt) {
 }
 
 TEST_F(Programs, TheExampleWritesAllThirteenPrintoutsOfTheDemoData) {
-    const Outcome outcome = run("przelewy-formularze " + path("Київ").string());
+    const Outcome outcome = run("przelewy-formularze " + shellWord(path("Київ").string()));
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     // Forms of invented data could otherwise pass for the firm's own.
     EXPECT_THAT(outcome.output, HasSubstr("zmyślone dane"));
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(path("Київ"))), 13);
-    const std::string fonts = runShell("pdffonts " + path("Київ/WydrukPrzelewuZUS.pdf").string()).output;
+    const std::string fonts =
+        runShell("pdffonts " + shellWord(path("Київ/WydrukPrzelewuZUS.pdf").string())).output;
     EXPECT_THAT(fonts, testing::AllOf(HasSubstr("LiberationMono"), Not(HasSubstr(" no "))));
 }
 
 TEST_F(Programs, TheExampleTakesTheLastRecordOfEachTableThatHasOne) {
     insert("PRZELEW", ordinaryTransfer);
     insert("PRZELEW", ordinaryTransfer + ", DATA = '2001-01-01', NAZWA = 'Ostatni odbiorca'");
-    const Outcome outcome =
-        run("przelewy-formularze --flowing --data " + folder.path().string() + " " + path("pdf").string());
+    const Outcome outcome = run("przelewy-formularze --flowing --data " + shellWord(folder.path().string()) +
+                                " " + shellWord(path("pdf").string()));
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_THAT(outcome.output, Not(HasSubstr("zmyślone")));
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(path("pdf"))), 6);
-    EXPECT_THAT(runShell("pdftotext " + path("pdf/NadrukPrzelewu2.pdf").string() + " -").output,
+    EXPECT_THAT(runShell("pdftotext " + shellWord(path("pdf/NadrukPrzelewu2.pdf").string()) + " -").output,
                 HasSubstr("Ostatni odbiorca"));
 }
 

@@ -68,7 +68,13 @@ mkdir -p "$checkout/build/CMakeFiles"
 touch "$checkout/build/.ninja_log"
 chmod a-w "$checkout/build" "$checkout/build/.ninja_log"
 owner=$(stat -c %U "$checkout/build")
-expect "build/ not the user's" "$stand_ins" all \
-    "scripts/test: build/ is not writable by $user (it is $owner's); run scripts/test again once root has run: chown -R $user: '$work/moja '\\''kopia'\\''/build'" \
-    scripts/build
+status=0
+said=$(cd "$checkout" && PATH=$stand_ins PRZELEWY_COMMAND=scripts/test setsid -w "${as_user[@]}" scripts/build 2>&1 \
+    </dev/null) || status=$?
+advice="scripts/test: build/ is not writable by $user (it is $owner's); run scripts/test again once root has run: chown -R $user: "
+# Pasted into a shell as it stands, the folder's name comes back whole, whatever the temporary folder holds.
+if [[ $status != 1 || $said != "$advice"* || $(eval "printf %s ${said#"$advice"}") != "$checkout/build" ]]; then
+    printf "build/ not the user's: exit %s, printed:\n%s\n" "$status" "$said"
+    failures=$((failures + 1))
+fi
 exit $((failures > 0))

@@ -33,7 +33,7 @@ protected:
                      {"-f", "-c", (root + "/cupsd.conf").c_str(), "-s", (root + "/cups-files.conf").c_str()});
         ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(socket); }, 30'000))
             << server.readAllStandardError().toStdString();
-        const Outcome added = admin("lpadmin -p Biuro -E -v file://" + paperFile().string() +
+        const Outcome added = admin("lpadmin -p Biuro -E -v " + shellWord("file://" + paperFile().string()) +
                                     " -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd");
         ASSERT_EQ(added.status, 0) << added.output << readFile(root + "/ErrorLog");
         cupsSetServer(socket.c_str());
@@ -46,7 +46,7 @@ protected:
     }
 
     Outcome admin(const std::string& command) const {
-        return runShell("PATH=$PATH:/usr/sbin CUPS_SERVER=" + socket + " " + command);
+        return runShell("PATH=$PATH:/usr/sbin CUPS_SERVER=" + shellWord(socket) + " " + command);
     }
 
     std::filesystem::path paperFile() const { return serverFolder.path() / "paper"; }
@@ -54,14 +54,27 @@ protected:
     /// What came out of the queue's filters, without the printer commands around it.
     Pdf printedPaper() {
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return admin("lpstat -W completed -o").output.starts_with("Biuro-"); }, 60'000));
+            [&] { return admin("lpstat -W completed -o").output.starts_with("Biuro-"); }, 60'000))
+            << readFile(serverFolder.path() / "ErrorLog");
         const std::string job = readFile(paperFile());
         const std::size_t start = job.find("%PDF");
         writeFile(path("paper.pdf"), job.substr(start, job.rfind("%%EOF") + 6 - start));
         return Pdf(path("paper.pdf"));
     }
 
-    desktop::TemporaryFolder serverFolder;
+    /// The server's own, as its folders under /var are: it takes no device file in a folder with a blank, a
+    /// quote or Polish letters, which the user's temporary folder may have.
+    struct ServerFolder {
+        std::filesystem::path path_ = [] {
+            std::string name = "/tmp/przelewy-cups-XXXXXX";
+            return std::filesystem::path(mkdtemp(name.data()));
+        }();
+        ServerFolder() = default;
+        ServerFolder(const ServerFolder&) = delete;
+        ServerFolder& operator=(const ServerFolder&) = delete;
+        ~ServerFolder() { std::filesystem::remove_all(path_); }
+        const std::filesystem::path& path() const { return path_; }
+    } serverFolder;
     std::string socket = serverFolder.path() / "socket";
     QProcess server;
 };

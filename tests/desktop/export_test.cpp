@@ -28,7 +28,8 @@ protected:
     }
 
     std::string exported(const std::string& encoding = "ISO-8859-2") const {
-        return runShell("iconv -t UTF-8 -f " + encoding + " " + path("paczka.pli").string()).output;
+        return runShell("iconv -t UTF-8 -f " + encoding + " " + shellWord(path("paczka.pli").string()))
+            .output;
     }
 };
 

@@ -126,7 +126,7 @@ TEST_F(Tables, ANewFileHoldsTheSymbolsAndOneEmptyFirm) {
 }
 
 TEST_F(Tables, RowsFromTheStockShellSortAsAPolishReaderExpects) {
-    const Outcome shell = runShell("sqlite3 " + path("przelewy.db").string() +
+    const Outcome shell = runShell("sqlite3 " + shellWord(path("przelewy.db").string()) +
                                    " \"INSERT INTO PRZELEW (NAZWA) VALUES ('Żak'), ('mak'), ('Łoś'), ('źle'),"
                                    " ('lżej'), ('Zzz'), ('MAK'), ('ćma'), ('Czar'), ('Lato'), ('Mak')\"");
     ASSERT_EQ(shell.status, 0) << shell.output;
@@ -508,7 +508,8 @@ TEST(DataFile, TheStartReadsNoTextAndARecordOnlyTheBeginningsOfItsTexts) {
         content.seekp(static_cast<std::streamoff>(std::stoi(thirtiethOverflowPage[0]) - 1) * pageSize);
         content.write("\x7F\xFF\xFF\xF0", 4);
     }
-    const Outcome wholeText = runShell("sqlite3 " + file.string() + " 'SELECT length(WALUTA) FROM PRZELEW'");
+    const Outcome wholeText =
+        runShell("sqlite3 " + shellWord(file.string()) + " 'SELECT length(WALUTA) FROM PRZELEW'");
     ASSERT_THAT(wholeText.output, HasSubstr("malformed"));
 
     const desktop::Host host(folder.path());
@@ -581,6 +582,20 @@ TEST(DataFile, ATextThatARebuiltTableHoldsAsNullIsAnEmptyText) {
         EXPECT_EQ(numbersInOrder(Direction::Backward), std::vector(forward.rbegin(), forward.rend()));
     }
     DbSetFilter({}, {});
+
+    // A NULL that another program makes an empty text between the question and the deletion, or the other
+    // way round, is a change, though both read as an empty text: the record stays.
+    for (const auto& [record, meanwhile] : {std::pair{1, "NAZWA = ''"}, std::pair{2, "NAZWA = NULL"}}) {
+        SCOPED_TRACE(meanwhile);
+        DbGoto(record);
+        const std::uint64_t asked = SkrotRekordu();
+        runSql(file,
+               "UPDATE PRZELEW SET " + std::string(meanwhile) + " WHERE RECNO = " + std::to_string(record));
+        const BlokadaRekordu lock;
+        EXPECT_THROW(area().remove(asked), desktop::ChangedMeanwhile);
+        EXPECT_THAT(runSql(file, "SELECT count(*) FROM PRZELEW WHERE RECNO = " + std::to_string(record)),
+                    ElementsAre("1"));
+    }
 
     // The deletion's digest reads each text whole.
     DbGoto(3);

@@ -79,7 +79,8 @@ protected:
               OpcjeWydruku options) {
         DrukarkaExt writer(DrukarkaExt::Rodzaj::PDF);
         writer.setOrientation(type.orientacja);
-        writer.CreatePDF({path("form.pdf")});
+        // As the printer dialog hands it over: a name in code page 1250.
+        writer.CreatePDF(ConvToAnsiCP(fromUtf8(path("form.pdf").string())));
         RecordingPort port;
         port.page = ZadanieDruku::stronaPDF(writer);
         const auto layout = type.New(std::move(document), std::move(options));
@@ -420,7 +421,8 @@ TEST_F(Layouts, EachFamilyIsEmbeddedInItsOwnFaceAndASheetStaysSmall) {
         const Pdf pdf =
             print("WydrukPrzelewuPodatki2", {.lDrukujDodatki = true, .cFont = family, .lBold = true});
         EXPECT_EQ((Form{pdf, centred[0]}.row(0)), "Zażółćgęśląjaźń") << face;
-        EXPECT_THAT(runShell("pdffonts " + path("form.pdf").string()).output, HasSubstr("+" + face));
+        EXPECT_THAT(runShell("pdffonts " + shellWord(path("form.pdf").string())).output,
+                    HasSubstr("+" + face));
         EXPECT_LT(std::filesystem::file_size(path("form.pdf")), 60'000U) << face;
     }
 }
@@ -434,7 +436,7 @@ TEST_F(Layouts, AFailedPdfIsAnErrorAndLeavesTheOlderFileWhole) {
                     testing::ThrowsMessage<Blad>(HasSubstr("form.pdf")));
     }
     EXPECT_EQ(readFile(path("form.pdf")), "older");
-    EXPECT_THAT(runShell("ls -A " + folder.path().string()).output, Not(HasSubstr(".tmp")));
+    EXPECT_THAT(runShell("ls -A " + shellWord(folder.path().string())).output, Not(HasSubstr(".tmp")));
     EXPECT_EQ(oDruk, nullptr);
 }
 

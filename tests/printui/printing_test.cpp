@@ -79,7 +79,8 @@ TEST_F(Printing, OptionsAndCalibrationComeBackInTheNextDialog) {
         "[Kalibracja]\nNadruk 4 przelewów na 1 stronie=3,-2\n\n[MOSTAV]\nCzcionka=Verdana\nDrukujDatę=nie\n"
         "DrukujSzczegóły=tak\nOddzielneKratki=tak\nTypPrzelewu=Nadruk 4 przelewów na 1 stronie\n"
         "WytłuśćCzcionkę=tak\n");
-    EXPECT_THAT(runShell("pdffonts " + printouts().at(0).string()).output, HasSubstr("DejaVuSans-Bold"));
+    EXPECT_THAT(runShell("pdffonts " + shellWord(printouts().at(0).string())).output,
+                HasSubstr("DejaVuSans-Bold"));
     const Pdf::Character first = Pdf(printouts().at(0)).characters().front();
     EXPECT_NEAR(first.box.x1, 41.25 + 7.5 + 30, 2);
 

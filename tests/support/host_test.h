@@ -52,6 +52,8 @@ struct Outcome {
     std::string output;
 };
 Outcome runShell(const std::string& command);
+/// One word to a shell, whatever the text holds: a folder may be "moje przelewy/Łódź" or "it's".
+std::string shellWord(std::string_view text);
 
 /// For its scope, every write beyond that offset of any file fails.
 class FileSizeLimit {

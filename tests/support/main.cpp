@@ -1,6 +1,8 @@
 #include "desktop/files.h"
 #include "support/host_test.h"
 
+#include <fcntl.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -22,7 +24,10 @@ void useTestScreen(const std::filesystem::path& folder) {
     std::ofstream(configuration) << R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": )"
                                  << screen.substr(0, by) << R"(, "height": )"
                                  << screen.substr(by + 1, at - by - 1) << "}]}";
-    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + configuration.string()).c_str(), 1);
+    // The platform finds no file whose name has Polish letters, so it is given the open file by a name of
+    // digits; it stays open for the whole run.
+    const int open = ::open(configuration.c_str(), O_RDONLY | O_CLOEXEC);
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=/proc/self/fd/" + std::to_string(open)).c_str(), 1);
     setenv("QT_SCALE_FACTOR", screen.substr(at + 1).c_str(), 1);
 }
 
