@@ -73,9 +73,9 @@ made_folder generated "DROP TABLE PRZELEW; CREATE TABLE PRZELEW (RECNO INTEGER P
     WALUTA TEXT GENERATED ALWAYS AS ('PLN'))"
 refused "generated/przelewy.db ma w tabeli PRZELEW pole WALUTA, które jest wyliczane (GENERATED ALWAYS AS), \
 więc nie można w nim niczego zapisać." generated
-made_folder view "ALTER TABLE PRZELEW RENAME TO STARY; CREATE VIEW PRZELEW AS SELECT * FROM STARY"
-refused "view/przelewy.db ma zamiast tabeli PRZELEW widok (VIEW) o tej nazwie, a w widoku nie można \
-niczego zapisać." view
+made_folder widok "ALTER TABLE PRZELEW RENAME TO STARY; CREATE VIEW PRZELEW AS SELECT * FROM STARY"
+refused "widok/przelewy.db ma zamiast tabeli PRZELEW widok (VIEW) o tej nazwie, a w widoku nie można \
+niczego zapisać." widok
 
 # With the types kept, the register that the program starts with is a notice when it reads that amount,
 # and the program goes on.

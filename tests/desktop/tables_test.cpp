@@ -358,23 +358,24 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
                              rest + "; COMMIT");
         };
     };
+    const auto statements = [](const std::string& sql) -> Spoil {
+        return [=](const auto& file) { runSql(file, sql); };
+    };
     const std::string withoutRowid =
         "ma w tabeli PRZELEW pole RECNO, które nie jest numerem wiersza, bo tabela jest WITHOUT ROWID";
     const std::vector<std::pair<std::string, Spoil>> cases{
         {"nie jest bazą danych", [](const auto& file) { writeFile(file, std::string(5000, 'x')); }},
         {"jest uszkodzony", [](const auto& file) { std::filesystem::resize_file(file, 9000); }},
-        {"pochodzi z nowszej wersji", [](const auto& file) { runSql(file, "PRAGMA user_version = 2"); }},
-        {"jest bazą danych innego programu",
-         [](const auto& file) { runSql(file, "PRAGMA user_version = 0"); }},
+        {"pochodzi z nowszej wersji", statements("PRAGMA user_version = 2")},
+        {"jest bazą danych innego programu", statements("PRAGMA user_version = 0")},
         {"jest bazą danych innego programu",
          [](const auto& file) {
              std::filesystem::remove(file);
              runSql(file, "CREATE TABLE ksiazki (tytul TEXT); PRAGMA user_version = 1");
          }},
         // Not another program's file: it has the other tables of ours.
-        {"nie ma tabeli PRZELEWPS", [](const auto& file) { runSql(file, "DROP TABLE PRZELEWPS"); }},
-        {"nie ma w tabeli PRZELEW pola WALUTA",
-         [](const auto& file) { runSql(file, "ALTER TABLE PRZELEW DROP COLUMN WALUTA"); }},
+        {"nie ma tabeli PRZELEWPS", statements("DROP TABLE PRZELEWPS")},
+        {"nie ma w tabeli PRZELEW pola WALUTA", statements("ALTER TABLE PRZELEW DROP COLUMN WALUTA")},
         {"ma w tabeli PRZELEW pole KWOTA typu TEXT zamiast INTEGER",
          [](const auto& file) {
              runSql(file, rebuiltTransfers(file, {{"KWOTA INTEGER", "KWOTA TEXT"}}));
@@ -389,8 +390,7 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
              runSql(file, rebuiltTransfers(
                               file, {{"RECNO INTEGER PRIMARY KEY AUTOINCREMENT", "RECNO INT PRIMARY KEY"}}));
          }},
-        {"jest bazą danych innego programu",
-         [](const auto& file) { runSql(file, "PRAGMA user_version = -1"); }},
+        {"jest bazą danych innego programu", statements("PRAGMA user_version = -1")},
         // Neither has SQLite's number of each row under the name RECNO, and the texts are read by it.
         {"ma w tabeli PRZELEW pole RECNO, które nie jest numerem wiersza, bo tabela jest WITHOUT ROWID",
          [](const auto& file) {
@@ -419,15 +419,11 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
          replacedBy("CREATE TABLE PRZELEW (RECNO INTEGER PRIMARY KEY",
                     ", WALUTA TEXT GENERATED ALWAYS AS (upper(NAZWA)) STORED)")},
         {"ma zamiast tabeli PRZELEW widok (VIEW) o tej nazwie, a w widoku nie można niczego zapisać",
-         [](const auto& file) {
-             runSql(file, "BEGIN; ALTER TABLE PRZELEW RENAME TO STARY; CREATE VIEW PRZELEW AS SELECT * FROM "
-                          "STARY; COMMIT");
-         }},
+         statements("BEGIN; ALTER TABLE PRZELEW RENAME TO STARY; CREATE VIEW PRZELEW AS SELECT * FROM "
+                    "STARY; COMMIT")},
         {"ma zamiast zwykłej tabeli PRZELEW tabelę wirtualną (VIRTUAL TABLE), której program nie obsługuje",
-         [](const auto& file) {
-             runSql(file, "BEGIN; DROP TABLE PRZELEW; CREATE VIRTUAL TABLE PRZELEW USING fts5(RECNO, DATA, "
-                          "NAZWA, KONTO, RODZAJ, KWOTA, NRRACH, NAZWAZL, TYTULEM, WALUTA); COMMIT");
-         }},
+         statements("BEGIN; DROP TABLE PRZELEW; CREATE VIRTUAL TABLE PRZELEW USING fts5(RECNO, DATA, "
+                    "NAZWA, KONTO, RODZAJ, KWOTA, NRRACH, NAZWAZL, TYTULEM, WALUTA); COMMIT")},
         {"ma w tabeli PRZELEW pole RECNO, które nie jest numerem wiersza, bo jest kluczem INTEGER PRIMARY "
          "KEY DESC",
          [](const auto& file) {
@@ -446,18 +442,13 @@ TEST(DataFile, OneThatCannotBeUsedIsNamedAndLeftAsItIs) {
              runSql(file, "INSERT INTO PRZELEW (RECNO, NAZWA) VALUES (7, 'Kos'), (0, 'Sowa'), (-1, 'Lis')");
          }},
         // Any trigger that is not the program's own, on any of its tables, however its name is written.
-        {"ma w tabeli PRZELEW wyzwalacz OBCY innego programu",
-         [](const auto& file) { runSql(file, foreignTrigger); }},
+        {"ma w tabeli PRZELEW wyzwalacz OBCY innego programu", statements(foreignTrigger)},
         {"ma w tabeli PRZELEWP wyzwalacz dziennik innego programu",
-         [](const auto& file) {
-             runSql(file, "CREATE TABLE log (n); CREATE TRIGGER dziennik AFTER DELETE ON przelewp BEGIN "
-                          "INSERT INTO log VALUES (OLD.RECNO); END");
-         }},
+         statements("CREATE TABLE log (n); CREATE TRIGGER dziennik AFTER DELETE ON przelewp BEGIN "
+                    "INSERT INTO log VALUES (OLD.RECNO); END")},
         {"ma w tabeli KLIENT wyzwalacz KLIENT_ID innego programu",
-         [](const auto& file) {
-             runSql(file, "DROP TRIGGER KLIENT_ID; CREATE TRIGGER KLIENT_ID AFTER INSERT ON KLIENT BEGIN "
-                          "DELETE FROM KLIENT WHERE RECNO < NEW.RECNO; END");
-         }},
+         statements("DROP TRIGGER KLIENT_ID; CREATE TRIGGER KLIENT_ID AFTER INSERT ON KLIENT BEGIN "
+                    "DELETE FROM KLIENT WHERE RECNO < NEW.RECNO; END")},
     };
     for (const auto& [problem, spoil] : cases) {
         const desktop::TemporaryFolder folder;
